@@ -83,12 +83,24 @@ public:
     // A pause begun by the window itself (the first of two answers).
     void borjaPaus() { m_lage = Lage::Rattelse; }
 
+    // --- The level ladder --------------------------------------------------
+    // An answer on the ladder, counted by its rule; then the wait before the
+    // next item: PausTid ticks (without the factor 10), of 100 ms after a
+    // right answer and of a second after a wrong one. True when the level
+    // moved.
+    bool svaraSteg(Ovningsrunda::Nivastege &stege, bool ratt, qint32 antalNivaer);
+
     // --- The pause ---------------------------------------------------------
-    // One tick of 100 ms; true when the pause is over. The pause before the
-    // round end then gives way to the end panel.
+    // One tick (of tickIntervall ms); true when the pause is over. The pause
+    // before the round end then gives way to the end panel.
     bool tick();
+    // The length of a tick of the pause, in milliseconds.
+    int tickIntervall() const { return m_tickIntervall; }
     // Space: the next tick ends the pause.
     void mellanslag();
+    // The pause starts again from its first tick (a second correction gets
+    // a whole pause of its own).
+    void borjaOmPausen();
 
     // The item on screen has its answer, counted: what goes on after the end
     // panel in mid-round is the next item, never this one again.
@@ -112,4 +124,8 @@ private:
     bool m_panelOverPausen = false;
     bool m_besvarad = false;
     int m_visadeLedtradar = 0;
+    // A round's pause: PausTid x 10 ticks of 100 ms; the ladder's wait
+    // counts PausTid ticks.
+    int m_tickIntervall = 100;
+    qint32 m_pausFaktor = Ovningsrunda::PausFaktor;
 };

@@ -289,7 +289,7 @@ void TSats::FormCreate()
     if (m_nivaFil && OvningsLage != Arbetsblad) {
         NivaLage = 1;
         Button1->hide();
-        AktuellNiva = 1;
+        m_stege.borjaOm();
         lasbar = Nivaer.TestaStegreFilen(DataFilNamn);
         NivPanel->sattMaxValue(Nivaer.AntalNivaer);
         NivPanel->sattProgress(1);
@@ -657,33 +657,19 @@ void TSats::Avklarad()
         efterSvaret(ratt, !ratt);
         return;
     }
-    if (ratt) {
-        svarRatt(true);
-        if (AktuellNiva <= Nivaer.AntalNivaer) {
-            if (AntalRatt > 2) {
-                ++AktuellNiva;
-                NivPanel->sattProgress(AktuellNiva);
-                AntalRatt = 0;
-            }
-            if (AktuellNiva <= Nivaer.AntalNivaer) {
-                UppgraderaNivRutan(AktuellNiva, AntalRatt);
-            } else {
-                // The top level was passed: the congratulation waits for the bar.
-                ToppNadd = 1;
-                Avslutning();
-                return;
-            }
+    // The level ladder: its rule counts the answer and moves the level.
+    const bool flyttad = ratt ? m_stege.ratt(Nivaer.AntalNivaer) : m_stege.fel();
+    if (flyttad)
+        NivPanel->sattProgress(AktuellNiva);
+    if (m_stege.klattrad(Nivaer.AntalNivaer)) {
+        if (flyttad) {
+            // The top level was passed: the congratulation waits for the bar.
+            ToppNadd = 1;
+            Avslutning();
+            return;
         }
-    } else {
-        if (AktuellNiva >= 2) {
-            --AktuellNiva;
-            NivPanel->sattProgress(AktuellNiva);
-            AntalRatt = 0;
-            UppgraderaNivRutan(AktuellNiva, 0);
-        }
-        RattSvarFlagga = 0;
-        if (AntalFel < 0xFFFF)
-            ++AntalFel;
+    } else if (ratt || flyttad) {
+        UppgraderaNivRutan(AktuellNiva, AntalRatt);
     }
     NyPost();
 }
@@ -723,8 +709,7 @@ void TSats::Avslutning()
 
 void TSats::borjaOmNivaerna()
 {
-    AktuellNiva = 1;
-    AntalRatt = 0;
+    m_stege.borjaOm();
     ToppNadd = 0;
     NivPanel->sattProgress(1);
     UppgraderaNivRutan(1, 0);

@@ -169,7 +169,7 @@ void TStegran::FormCreate()
     namnruta->hide();
     ForstaPost = 1;
     LampaPa = 0;
-    StegNiva = 1;
+    m_stege.borjaOm();
     // Without a progress file there is nothing to save to or fetch from.
     Button2->setEnabled(!StegFilNamn.isEmpty());
     HaemtaNivaa2->setEnabled(!StegFilNamn.isEmpty());
@@ -314,7 +314,7 @@ void TStegran::RitaOverskriften(const QString &line1, const QString &line2, cons
 
 void TStegran::NyPost()
 {
-    PausTid = StegPausTid;
+    sattFastPaus();
     if (OvningsLage == Arbetsblad) {
         // Items of every level, in the file's shared random order.
         hamtaPost();
@@ -354,36 +354,18 @@ void TStegran::Edit1Enter()
     // answer.
     if (vantar())
         return;
-    const qint32 antalNivaer = Nivaer.AntalNivaer;
-    if (svarstest(postFalt(2), Edit1->text(), 1) == SvarRatt) {
-        if (AntalRatt < 0xFFFF)
-            ++AntalRatt;
-        if (AntalRatt > 2) {
-            if (StegNiva < antalNivaer) {
-                ++StegNiva;
-                NivPanel->sattProgress(StegNiva);
-            }
-            AntalRatt = 0;
-        }
+    const bool ratt = svarstest(postFalt(2), Edit1->text(), 1) == SvarRatt;
+    const bool flyttad = m_cykel.svaraSteg(m_stege, ratt, Nivaer.AntalNivaer);
+    if (flyttad)
+        NivPanel->sattProgress(StegNiva);
+    // The digit grows with the run; a fall starts it again.
+    if (ratt || flyttad)
         UppgraderaNivRutan(StegNiva, AntalRatt);
-        Timer1->setInterval(100);
-        Timer1->setEnabled(true);
-        m_cykel.borjaPaus();
-    } else {
-        if (StegNiva > 1) {
-            --StegNiva;
-            NivPanel->sattProgress(StegNiva);
-            AntalRatt = 0;
-            UppgraderaNivRutan(StegNiva, 0);
-        }
-        if (AntalFel < 0xFFFF)
-            ++AntalFel;
+    if (!ratt) {
         sattText(Label6, postFalt(2));
         Label6->show();
-        Timer1->setInterval(1000);
-        Timer1->setEnabled(true);
-        m_cykel.borjaPaus();
     }
+    visaCykeln(); // the wait
 }
 
 void TStegran::Edit1Escape()
@@ -396,9 +378,7 @@ void TStegran::Edit1Escape()
 
 void TStegran::Timer1Timer()
 {
-    if (TimerTick < PausAvbruten)
-        ++TimerTick;
-    if (TimerTick >= PausTid)
+    if (m_cykel.tick())
         NyPost();
 }
 
@@ -507,7 +487,7 @@ bool TStegran::eventFilter(QObject *o, QEvent *e)
                 return true;
             }
             if (k->key() == Qt::Key_Space && vantar()) {
-                NyPost();
+                mellanslagNu();
                 return true;
             }
         } else if (o == Edit2 && enter) {

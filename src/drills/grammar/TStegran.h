@@ -8,6 +8,8 @@
 
 #include "drills/grammar/NivaFil.h"
 #include "drills/writing/TSKRIV.h"
+#include "frame/Ovningsrunda.h"
+#include "frame/vrsku1.h"
 
 class NivaRuta;
 class QProgressBar;
@@ -20,11 +22,6 @@ public:
 
     // Creation, in place of the template's: called once after construction.
     void FormCreate();
-
-    // The waits after an answer count PausTid ticks (of 100 ms after a right
-    // answer, of 1000 ms after a wrong one); the window sets the pause to this
-    // at every item, and the value then holds for the rest of the run.
-    static constexpr qint32 StegPausTid = 3;
 
     // Window fields.
     NivaFil Nivaer;      // NivaOrdning, NivaAntal, NivaPekare, AntalNivaer
@@ -79,6 +76,8 @@ private:
     void visaNamnrutan();
 
     bool m_harPoster = true;
+    // The level ladder on StegNiva: the top level starts its run again.
+    Ovningsrunda::Nivastege m_stege{StegNiva, Ovningsrunda::Nivastege::Toppen::BorjarOm};
 };
 
 // Creates the window, shows it modally and frees it.

@@ -279,7 +279,7 @@ void TBildvis::visaFragan()
     HoraLjudetButton->move(x1, RattSvarLabel->y() + RattSvarLabel->height() + M);
 
     aktiveraRader(true);
-    TimerTick = 0;
+    m_cykel.borjaOmPausen();
     SvarVisas = 0;
 
     // The picture of the item, when there is one.
@@ -300,10 +300,7 @@ void TBildvis::visaFragan()
 void TBildvis::efterSkapandet()
 {
     // A short file gives short rounds.
-    PosterPerOmgang = PostAntal[ListNummer] < PosterPerOmgangInst ? PostAntal[ListNummer] : PosterPerOmgangInst;
-    AntalPoster = PosterPerOmgang;
-    PostNummer = 1;
-    AntalRatt = 0;
+    borja(PostAntal[ListNummer] < PosterPerOmgangInst ? PostAntal[ListNummer] : PosterPerOmgangInst);
     NyStartaAster(true);
 }
 

@@ -1,5 +1,6 @@
 #include "drills/vocabulary/TFalska.h"
 
+#include "frame/Ovningsrunda.h"
 #include "frame/TAster.h"
 #include "frame/TRegler.h"
 #include "frame/TStallin.h"
@@ -303,9 +304,7 @@ void TFalska::efterSkapandet()
     Panel3->show();
     Panel3->raise();
 
-    PostNummer = 1;
-    AntalRatt = 0;
-    AntalFel = 0;
+    Ovningsrunda::nollaRakningen();
     Edit1->setFocus();
 }
 

@@ -279,7 +279,7 @@ void TDiktam::efterNyPost()
 
 void TDiktam::startaTimer5(int ms)
 {
-    TimerTick = 0;
+    nyPaus();
     Timer5->setEnabled(true);
     Timer5->setInterval(ms);
 }
@@ -341,9 +341,8 @@ void TDiktam::presentera()
 
 void TDiktam::Timer5Timer()
 {
-    if (TimerTick < PausAvbruten)
-        ++TimerTick;
-    if (TimerTick < PausTid)
+    // The wait before the presentation counts PausTid ticks.
+    if (!tick(1))
         return;
     Timer5->setInterval(0);
     presentera();

@@ -270,9 +270,7 @@ void TSKRIV::FormCreate()
     FelRunda = 0;
     LampaPa = 0;
     ForstaPost = 1;
-    PostNummer = 1;
-    AntalRatt = 0;
-    AntalFel = 0;
+    nollaRakningen();
     DiagPanel1->hide();
     Edit1->move(FrageLabel2->x(), Edit1->y());
     Edit1->clear();

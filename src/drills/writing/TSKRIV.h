@@ -232,6 +232,9 @@ protected:
     // pause), the next item comes at once.
     void fortsattRundan();
 
+    // Space in a pause that ends at once: the cycle's Space, and the tick it
+    // waits for comes now.
+    void mellanslagNu();
     // The screen follows the cycle's state: the pause timers and the end
     // panel; and the lamp with its button by the lamp's state.
     void visaCykeln();

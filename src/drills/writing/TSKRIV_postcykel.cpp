@@ -312,7 +312,7 @@ void TSKRIV::visaCykeln()
     // A pause already running (the first of two answers) keeps its count.
     if (lage == L::Rattelse) {
         if (!Timer1->running()) {
-            Timer1->setInterval(100);
+            Timer1->setInterval(m_cykel.tickIntervall());
             Timer1->setEnabled(true);
         }
     } else {
@@ -357,6 +357,12 @@ void TSKRIV::keyPressEvent(QKeyEvent *e)
             avbrytRundan();
     }
     e->accept();
+}
+
+void TSKRIV::mellanslagNu()
+{
+    m_cykel.mellanslag();
+    Timer1Timer();
 }
 
 bool TSKRIV::svarTas() const

@@ -100,8 +100,7 @@ void TSKRIV::omradetOvat(qint32 ovningNr)
     DiagOvningNr = ovningNr;
     skrivProtokollStatus(DiagRad, QStringLiteral("    ") + StatusNamn[2]);
     doljProtokollPanel2();
-    OvningsLage = DiagnosTest;
-    AntalRatt = 0;
+    tillTestet();
     aktiveraProtokollet();
 }
 

@@ -192,7 +192,7 @@ void Tskriv2::placeraLampor()
 
 void Tskriv2::visaFragan()
 {
-    PausTid = 3; // this exercise always pauses three seconds
+    sattFastPaus();
     SvarsSteg = 0;
     ForstaSvaretRatt = false;
     FrageLabel2->hide();
@@ -298,7 +298,7 @@ void Tskriv2::visaRattelse()
     regelknapp->setEnabled(false);
     if (!m_andraSvaretRatt) {
         SvarsLabel2->show();
-        TimerTick = 0; // the right second form gets a whole pause of its own
+        m_cykel.borjaOmPausen(); // the right second form gets a whole pause of its own
     }
 }
 
@@ -327,7 +327,7 @@ void Tskriv2::keyPressEvent(QKeyEvent *e)
     // Space ends the pause after the second answer at once.
     if (e->key() == Qt::Key_Space && SvarsSteg == 0 && m_cykel.lage() == Postcykel::Lage::Rattelse
         && !rundanSlut()) {
-        NyPost();
+        mellanslagNu();
         e->accept();
         return;
     }
