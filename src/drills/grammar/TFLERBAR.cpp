@@ -4,6 +4,7 @@
 #include "frame/Ovningsrunda.h"
 #include "frame/TAster.h"
 #include "frame/answercheck.h"
+#include "frame/catalogue/ovningsdrag.h"
 #include "frame/fields.h"
 #include "frame/scale.h"
 #include "frame/vrsku1.h"
@@ -324,7 +325,7 @@ void TFLERBAR::visaRattelse()
     FelVisas = 1;
     KorrektSvarLabel->show();
     EfterdelLabel->show();
-    if (Programtal == 51100)
+    if (ovningsdrag(Programtal).genusRegel)
         visaGenusRegel();
 }
 

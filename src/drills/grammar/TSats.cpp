@@ -5,6 +5,7 @@
 #include "frame/Ovningsrunda.h"
 #include "frame/TAster.h"
 #include "frame/TStallin.h"
+#include "frame/catalogue/ovningsdrag.h"
 #include "frame/datafiles.h"
 #include "frame/fields.h"
 #include "frame/regelsidor.h"
@@ -252,7 +253,7 @@ void TSats::Inled()
 void TSats::FormCreate()
 {
     Programtal = GeProgramtal(DataFilNamn);
-    m_nivaFil = Programtal == 57100 || Programtal == 57200;
+    m_nivaFil = ovningsdrag(Programtal).nivaFil;
     Inled();
     FelPanel->hide();
     FelRunda = 0;

@@ -5,6 +5,7 @@
 #include "frame/Ovningsrunda.h"
 #include "frame/TAster.h"
 #include "frame/answercheck.h"
+#include "frame/catalogue/ovningsdrag.h"
 #include "frame/datafiles.h"
 #include "frame/fields.h"
 #include "frame/scale.h"
@@ -52,16 +53,7 @@ TStegran::TStegran(QWidget *parent)
 
 QString TStegran::stegFilFor(quint16 programtal)
 {
-    switch (programtal) {
-    case 53100:
-        return QStringLiteral("VRXACT.STE");
-    case 56110:
-        return QStringLiteral("VRVERB1.STE");
-    case 56210:
-        return QStringLiteral("VRVERB2.STE");
-    default:
-        return {};
-    }
+    return QString::fromLatin1(ovningsdrag(programtal).stegFil);
 }
 
 void TStegran::byggKomponenter()
@@ -163,7 +155,7 @@ void TStegran::FormCreate()
     layout();
 
     regelknapp->setText(QStringLiteral("&Regeln"));
-    const bool regler = Programtal == 56210 && OvningsLage == Ovning;
+    const bool regler = ovningsdrag(Programtal).regelknapp && OvningsLage == Ovning;
     regelknapp->setVisible(regler);
     regelknapp->setEnabled(regler);
     namnruta->hide();

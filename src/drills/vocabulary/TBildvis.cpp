@@ -3,6 +3,7 @@
 #include "frame/Ovningsrunda.h"
 #include "frame/TAster.h"
 #include "frame/answercheck.h"
+#include "frame/catalogue/ovningsdrag.h"
 #include "frame/fields.h"
 #include "frame/pictures.h"
 #include "frame/scale.h"
@@ -292,7 +293,7 @@ void TBildvis::visaFragan()
         Image2->setPixmap(bild);
         Image2->show();
     }
-    HoraLjudetButton->setVisible(Programtal == 21510 && (LjudInst == 1 || LjudInst == 3)
+    HoraLjudetButton->setVisible(ovningsdrag(Programtal).fagelsang && (LjudInst == 1 || LjudInst == 3)
                                  && !fagelSang(n).isEmpty());
     setFocus(); // the keys 1 to 3 reach the window
 }
@@ -344,7 +345,7 @@ void TBildvis::HoraLjudetButtonClick()
 {
     SangSpelas = 1;
     const QString fil = fagelSang(postensNummer());
-    if (Programtal != 21510 || fil.isEmpty())
+    if (!ovningsdrag(Programtal).fagelsang || fil.isEmpty())
         return;
     // Looked for as every course file: the installation first, then the CD.
     LjudFilPrefix = QStringLiteral("BIRDS");

@@ -4,6 +4,7 @@
 #include "frame/TAster.h"
 #include "frame/TRegler.h"
 #include "frame/TStallin.h"
+#include "frame/catalogue/ovningsdrag.h"
 #include "frame/datafiles.h"
 #include "frame/fields.h"
 #include "frame/praise.h"
@@ -53,14 +54,7 @@ QPushButton *spelknapp(const QString &text, const char *namn, QWidget *parent)
 
 QString falskaMarkor(quint16 programtal)
 {
-    switch (programtal) {
-    case 22000: return QStringLiteral("F");
-    case 31100: return QStringLiteral("P");
-    case 31200: return QStringLiteral("T");
-    case 31300: return QStringLiteral("K");
-    case 31400: return QStringLiteral("Z");
-    default: return {};
-    }
+    return QString::fromLatin1(ovningsdrag(programtal).markor);
 }
 
 TFalska::TFalska(QWidget *parent)
@@ -178,7 +172,7 @@ TFalska::TFalska(QWidget *parent)
 
 bool TFalska::arUttal() const
 {
-    return Programtal >= 31100 && Programtal <= 31400;
+    return ovningsdrag(Programtal).uttal;
 }
 
 void TFalska::laggUt()
@@ -360,7 +354,7 @@ void TFalska::NyPost()
         }
         sattText(Ord[k], postFalt(1));
         sattText(RSvar[k], postFalt(1));
-        if (Programtal == 22000) {
+        if (ovningsdrag(Programtal).visarBetydelse) {
             // The German word with its "=", then the real meaning.
             const int p = int(postFalt(1).indexOf(QLatin1Char('='))) + 2;
             sattText(Forklaring[k], postFalt(3).isEmpty() ? QString()
@@ -420,7 +414,7 @@ void TFalska::Kollasvar()
         SpelarVann = 1;
     }
 
-    if (Programtal == 22000) {
+    if (ovningsdrag(Programtal).visarBetydelse) {
         // The false friends show their real meaning, the others stay.
         for (int k = 1; k <= 5; ++k) {
             Ord[k]->hide();

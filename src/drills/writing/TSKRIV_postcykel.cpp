@@ -9,6 +9,7 @@
 #include "frame/TAster.h"
 #include "frame/TRegler.h"
 #include "frame/answercheck.h"
+#include "frame/catalogue/ovningsdrag.h"
 #include "frame/fields.h"
 #include "frame/regelsidor.h"
 #include "frame/scale.h"
@@ -113,12 +114,12 @@ void TSKRIV::NollaLabeller()
 
 QString TSKRIV::fragaFalt() const
 {
-    return Programtal == 16 ? postFalt(2) : postFalt(1);
+    return ovningsdrag(Programtal).frageSvarBytt ? postFalt(2) : postFalt(1);
 }
 
 QString TSKRIV::svarFalt() const
 {
-    return Programtal == 16 ? postFalt(1) : postFalt(2);
+    return ovningsdrag(Programtal).frageSvarBytt ? postFalt(1) : postFalt(2);
 }
 
 QString TSKRIV::rattSvar() const
@@ -153,12 +154,7 @@ void TSKRIV::visaLedtradar()
 
 bool TSKRIV::harRegelknapp() const
 {
-    switch (Programtal) {
-    case 51470: case 52300: case 52400: case 56320: case 56730: case 56740: case 56750: case 56900:
-        return true;
-    default:
-        return false;
-    }
+    return ovningsdrag(Programtal).regelknapp;
 }
 
 bool TSKRIV::visarRegelknapp() const
@@ -169,7 +165,7 @@ bool TSKRIV::visarRegelknapp() const
 
 QString TSKRIV::regelknappText() const
 {
-    return (Programtal == 56730 || Programtal == 56740) ? QStringLiteral("&Regel") : QStringLiteral("&Regeln");
+    return harSvenskaKnappar() ? QStringLiteral("&Regel") : QStringLiteral("&Regeln");
 }
 
 void TSKRIV::visaFragan()

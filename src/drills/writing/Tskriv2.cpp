@@ -113,11 +113,6 @@ void Tskriv2::raknaLedtradar()
     AntalLedtradar = 0; // the two forms leave no room for hints
 }
 
-bool Tskriv2::harRegelknapp() const
-{
-    return Programtal == 52100 || Programtal == 52200;
-}
-
 bool Tskriv2::lampanKollar() const
 {
     return OvningsLage == Ovning || arDiagnosOvning() || OvningsLage == DiagnosFelRunda;
