@@ -44,11 +44,7 @@ QFont punkter(QFont f, int storlek)
 
 QString bildvisBildFil(quint16 programtal, qint32 post)
 {
-    QString katalog;
-    if (programtal >= 21410 && programtal <= 21440)
-        katalog = QStringLiteral("\\BILD\\VAXTER\\T");
-    else if (programtal >= 21510 && programtal <= 21550)
-        katalog = QStringLiteral("\\BILD\\DJUR\\T");
+    const QString katalog = QString::fromLatin1(ovningsdrag(programtal).bildMapp);
     if (katalog.isEmpty() || post < 1 || post > 99)
         return {};
     return katalog + QString::number(programtal).left(4) + QStringLiteral("%1").arg(post, 2, 10, QChar(u'0'))

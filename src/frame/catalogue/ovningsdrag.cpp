@@ -36,6 +36,8 @@ struct Rad : Ovningsdrag
         visarBetydelse = true;
         return *this;
     }
+    Rad &bilder(const char *mapp) { bildMapp = mapp; return *this; }
+    Rad &kropp(const char *bild) { kroppsbild = bild; return *this; }
     Rad &fagel() { fagelsang = true; return *this; }
     Rad &dikt(Diktamsort s) { diktam = s; return *this; }
     Rad &omrade(quint16 k) { diagnosOmrade = k; return *this; }
@@ -51,6 +53,9 @@ struct Rad : Ovningsdrag
     }
 };
 
+constexpr const char *Vaxter = "\\BILD\\VAXTER\\T";
+constexpr const char *Djur = "\\BILD\\DJUR\\T";
+
 std::vector<Ovningsdrag> bygg()
 {
     using D = Diktamsort;
@@ -61,7 +66,11 @@ std::vector<Ovningsdrag> bygg()
         Rad(107).luckDiagnos(true), Rad(108).luckDiagnos(true), Rad(109).tva(), Rad(110).tva(),
         Rad(111).luckDiagnos(false), Rad(112).luckDiagnos(false), Rad(117).luckDiagnos(true, true),
         // Dina ord.
-        Rad(21510).fagel(),
+        Rad(21301).kropp("KROPPEN"), Rad(21302).kropp("HUVUDET"), Rad(21303).kropp("HALS"),
+        Rad(21304).kropp("NJURE"), Rad(21305).kropp("MAGE"), Rad(21306).kropp("MUN"), Rad(21307).kropp("SKELETT"),
+        Rad(21410).bilder(Vaxter), Rad(21420).bilder(Vaxter), Rad(21430).bilder(Vaxter), Rad(21440).bilder(Vaxter),
+        Rad(21510).bilder(Djur).fagel(), Rad(21520).bilder(Djur), Rad(21530).bilder(Djur), Rad(21540).bilder(Djur),
+        Rad(21550).bilder(Djur),
         Rad(22000).falskaVanner(),
         // Tala.
         Rad(31100).uttalsDuell("P").ljud("T311"), Rad(31200).uttalsDuell("T").ljud("T312"),

@@ -46,6 +46,11 @@ struct Ovningsdrag
     bool vantarPaLjud = false;
     // The pronunciation duel (its rule button, its sounds per word).
     bool uttal = false;
+    // The pictures of the exercise: the folder of the picture choice
+    // ("\BILD\VAXTER\T", "\BILD\DJUR\T"), the one picture of the
+    // body-picture questions ("KROPPEN" … in "\BILD\KROPP").
+    const char *bildMapp = "";
+    const char *kroppsbild = "";
     // The bird exercise: the song of a bird can be heard (from LJUD\BIRDS).
     bool fagelsang = false;
     // The duel's marker: the answer field of the words to be marked ("F" the
