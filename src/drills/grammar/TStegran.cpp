@@ -172,7 +172,8 @@ void TStegran::FormCreate()
     Nivaer.slumpaAllaNivaer();
 
     OverskriftInnerShape->setBrushColor(OvningsLage == Arbetsblad ? kMaroon : kNavy);
-    lampknapp->setVisible(OvningsLage == Ovning);
+    // The drill runs in practice or on a worksheet only.
+    lampknapp->setVisible(Postcykel::lampknappErbjuds());
     LampShape->hide();
     SkrivutOverskriftShape1->hide();
     SkrivutOverskriftShape2->hide();

@@ -251,7 +251,6 @@ void TDinaOrd::FormCreate()
 {
     DinaOrdLage = ValjerLista;
     LampaPa = 0;
-    LampTillstand = 0;
     BildTextPanel->hide();
 
     m_filer.clear();
@@ -380,7 +379,7 @@ void TDinaOrd::Edit2Enter()
     fokusera(Edit1);
     namnruta->hide();
     NyPost();
-    lampknapp->show();
+    lampknapp->setVisible(Postcykel::lampknappErbjuds());
     DinaOrdLage = Ovar;
     InstruktionsLabel->show();
 }
@@ -442,7 +441,7 @@ void TDinaOrd::NyPost()
         Edit1->setEnabled(true);
         if (ForstaPost == 1) {
             ForstaPost = 0;
-            lampknapp->setVisible(LampaPa != 1);
+            lampknapp->setVisible(Postcykel::lampknappErbjuds() && LampaPa != 1);
         } else {
             fokusera(Edit1);
         }
@@ -497,7 +496,7 @@ void TDinaOrd::efterRakningen(bool ratt)
     if (!ratt || FelRunda != 0)
         return;
     const qint32 t = Tidtagning(1, 1);
-    DinaOrdPoang += ordPoang(int(postFalt(2).size()), t, LampTillstand != 0);
+    DinaOrdPoang += ordPoang(int(postFalt(2).size()), t, LampaPa == 1);
 }
 
 void TDinaOrd::visaResultatet()
@@ -607,17 +606,15 @@ bool TDinaOrd::kanRattaFel() const
 
 void TDinaOrd::lampanAterstalld(bool doljKnappen)
 {
-    lampknapp->show();
+    lampknapp->setVisible(Postcykel::lampknappErbjuds());
     lampknapp->setEnabled(true);
     if (LampaPa == 1) {
-        LampTillstand = 1;
         LampShape->show();
         LampShape->raise();
         // the lamp stands in the button's place
         if (doljKnappen || LampShape->geometry() == lampknapp->geometry())
             lampknapp->hide();
     } else {
-        LampTillstand = 0;
         LampShape->hide();
     }
 }
@@ -687,7 +684,6 @@ void TDinaOrd::Button4Click()
 void TDinaOrd::LampShapeMouseDown()
 {
     TSKRIV::LampShapeMouseDown();
-    LampTillstand = 0;
 }
 
 void TDinaOrd::Edit1Change()
@@ -699,10 +695,8 @@ void TDinaOrd::LampknappClick()
 {
     TSKRIV::LampknappClick();
     if (LampaPa == 1) {
-        LampTillstand = 1;
         farglaggLampan();
     } else {
-        LampTillstand = 0;
         LampShape->hide();
         fokusera(Edit1);
     }
@@ -710,11 +704,17 @@ void TDinaOrd::LampknappClick()
 
 void TDinaOrd::farglaggLampan()
 {
-    if (LampTillstand == 0)
+    if (LampaPa != 1)
         return;
     const bool gron = GreenRedTest(Edit1->text(), postFalt(2)) == LampaGron;
     LampShape->setBrushColor(gron ? kLime : kRed);
-    LampTillstand = gron ? 1 : 2;
+}
+
+TDinaOrd::Lamplage::operator quint8() const
+{
+    if (m_w.LampaPa != 1)
+        return 0;
+    return m_w.LampShape->brushColor() == kRed ? 2 : 1;
 }
 
 // --- Keys -------------------------------------------------------------------------

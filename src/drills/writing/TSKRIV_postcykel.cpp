@@ -43,6 +43,8 @@ void TSKRIV::NyPost()
 {
     Timer2->setInterval(0);
     Label16->hide();
+    // The lamp button is live again at every item; where the run mode
+    // offers no lamp it stays hidden (visaLampan).
     lampknapp->setEnabled(true);
 
     if (!hamtaPost() && OvningsLage != Arbetsblad) {
@@ -62,10 +64,6 @@ void TSKRIV::NyPost()
     NollaLabeller();
 
     if (OvningsLage != Arbetsblad) {
-        if (arDiagnos())
-            UppDateraDiagnosResultatet();
-        if (OvningsLage != DiagnosTest)
-            lampknapp->setEnabled(true);
         raknaLedtradar();
         visaLedtradar();
     }

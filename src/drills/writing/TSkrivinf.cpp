@@ -396,7 +396,7 @@ void TSkrivinf::visaFragan()
         placeraLampan();
         fargaLampan();
     } else {
-        lampknapp->setVisible(lampaTillaten() && OvningsLage != DiagnosTest);
+        lampknapp->setVisible(lampaTillaten() && Postcykel::lampknappErbjuds());
     }
 }
 

@@ -142,7 +142,7 @@ void Tskriv2::efterSkapandet()
     lampknapp->move(SvarsLabel1->x(), SvenskaLabel->y() + lampknapp->height() * 3 / 2);
     for (QPushButton *b : {Helpknapp1, HelpKnapp2, regelknapp})
         b->setGeometry(lampknapp->x() + lampknapp->width() + M, lampknapp->y(), b->width(), lampknapp->height());
-    lampknapp->setVisible(OvningsLage != Arbetsblad && OvningsLage != DiagnosTest);
+    lampknapp->setVisible(Postcykel::lampknappErbjuds());
     LampShape1->hide();
     LampShape2->hide();
     placeraLampor();
