@@ -47,12 +47,12 @@ public:
     void UppgraderaNivRutan(qint32 niva, qint32 rad);
     void RitaNivRutan(bool visa);
     void RitaUtskriftOverskriftRuta(bool visa);
-    void RitaOverskriften(const QString &line1, const QString &line2, const QString &line3);
+    void RitaOverskriften(const QString &line1, const QString &line2, const QString &line3) override;
     enum class StegLage { Spara, Hamta };
     void sparastegring(const QString &namn, StegLage lage);
 
     // Event handlers.
-    void Edit1Enter();
+    void Edit1Enter() override;
     void Edit1Escape() override;
     void Timer1Timer() override;
     void Button1Click() override;

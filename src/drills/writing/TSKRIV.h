@@ -35,8 +35,8 @@ public:
     explicit TSKRIV(QWidget *parent = nullptr);
     ~TSKRIV() override;
 
-    // Creation: called once by the constructor of the window that is built
-    // (so that derived windows' pieces are in place).
+    // Creation: called once by the show routine, after construction (so
+    // that derived windows' pieces are in place).
     void FormCreate();
 
     const Postcykel &cykel() const { return m_cykel; }
@@ -105,7 +105,8 @@ public:
 
     // Routines of the window.
     void Inled();
-    void RitaOverskriften(const QString &line1, const QString &line2, const QString &line3);
+    // The title box; a window with a title box of its own rule replaces it.
+    virtual void RitaOverskriften(const QString &line1, const QString &line2, const QString &line3);
     void TestOverSkrift();
     void UppDateraDiagnosResultatet();
     void NyStartaAster(bool visa);
@@ -120,7 +121,8 @@ public:
 
     // Event handlers. The virtual ones are where a window's own handling
     // takes the place of the template's.
-    void Edit1Enter();
+    // Enter in the answer box: the answer is judged.
+    virtual void Edit1Enter();
     // Esc in mid-round: the end panel over the item, its pause stopped; in a
     // test the test ends.
     virtual void Edit1Escape();
