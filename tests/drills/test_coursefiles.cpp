@@ -369,12 +369,15 @@ private slots:
     void theRulePagesTeachWhenAnEIsInserted()
     {
         for (const QString &sida : {QStringLiteral("R56201.htm"), QStringLiteral("R56202.htm"),
-                                    QStringLiteral("R56203.htm"), QStringLiteral("R56801.htm")}) {
+                                    QStringLiteral("R56203.htm"), QStringLiteral("R56204.htm"),
+                                    QStringLiteral("R56801.htm")}) {
             QFile f(reglerKatalog() + QLatin1Char('/') + sida);
             QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(sida));
             const QString text = Cp1252::decode(f.readAll());
             QVERIFY2(!text.contains(QStringLiteral("konsonant + m/n")), qPrintable(sida));
-            QVERIFY2(text.contains(QStringLiteral("en annan konsonant än l, r eller h")), qPrintable(sida));
+            QVERIFY2(text.contains(QStringLiteral("en annan konsonant än l, r eller h"))
+                         || text.contains(QStringLiteral("en annan konsonant än l, r, h")),
+                     qPrintable(sida));
             QVERIFY2(text.contains(QStringLiteral("Lern")) || text.contains(QStringLiteral("lern")), qPrintable(sida));
             QVERIFY2(text.contains(QStringLiteral("tm")), qPrintable(sida)); // atmen, atmest, atmete, Atme
         }
