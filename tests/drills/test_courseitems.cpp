@@ -356,6 +356,9 @@ private slots:
         QTest::newRow("att räkna: zählen") << "REGVERB.vr2" << "att räkna#" << "zählen";
         QTest::newRow("två: zwo") << "GRUNDZAH.vr2" << "två#" << "zwo";
         QTest::newRow("den sjunde: das siebente") << "ORDNUNG.vr2" << "den sjunde#" << "das siebente";
+        // The same word in a word list as in a drill.
+        QTest::newRow("soffan: die Couch") << "VRSK1.vr1" << "soffan#" << "die Couch";
+        QTest::newRow("att prata: sprechen") << "REGVERB.vr2" << "att prata#" << "sprechen";
     }
     void aWordListTakesEveryRightWord()
     {
