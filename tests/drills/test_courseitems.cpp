@@ -178,25 +178,43 @@ private slots:
         QCOMPARE(int(AntalFel), 1);
     }
 
-    // Two gaps: the word of each gap, and the short genitive in the second.
-    void aTwoGapSentenceTakesEveryRightWord_data()
+    // Two gaps: the word of each gap counts right; a word right in one gap
+    // of a line is wrong in its other gap, and the item counts wrong however
+    // right the other gap is.
+    void aTwoGapSentenceTakesEachGapsOwnWord_data()
     {
         QTest::addColumn<QString>("fil");
         QTest::addColumn<QString>("bit");
         QTest::addColumn<QString>("svar1");
         QTest::addColumn<QString>("svar2");
-        QTest::newRow("husets tak: des Hauses") << "VRS51220.DAT" << "<husets>" << "des" << "Hauses";
-        QTest::newRow("har flugit: ist geflogen") << "VRS56140.DAT" << "<har flugit>" << "ist" << "geflogen";
-        QTest::newRow("bakas: wird gebacken") << "VRS56720.DAT" << "<bakas>" << "wird" << "gebacken";
-        QTest::newRow("matades: wurde gefüttert") << "VRS56760.DAT" << "<matades>" << "wurde" << "gefüttert";
-        QTest::newRow("måste arbeta: arbeiten muss") << "VRS54800.DAT" << "<måste>" << "arbeiten" << "muss";
+        QTest::addColumn<bool>("ratt");
+        QTest::newRow("husets tak: des Hauses") << "VRS51220.DAT" << "<husets>" << "des" << "Hauses" << true;
+        QTest::newRow("har flugit: ist geflogen") << "VRS56140.DAT" << "<har flugit>" << "ist" << "geflogen" << true;
+        QTest::newRow("bakas: wird gebacken") << "VRS56720.DAT" << "<bakas>" << "wird" << "gebacken" << true;
+        QTest::newRow("matades: wurde gefüttert") << "VRS56760.DAT" << "<matades>" << "wurde" << "gefüttert" << true;
+        QTest::newRow("måste arbeta: arbeiten muss") << "VRS54800.DAT" << "<måste>" << "arbeiten" << "muss" << true;
+        QTest::newRow("har flugit: gerannt for ist") << "VRS56140.DAT" << "<har flugit>" << "gerannt" << "geflogen"
+                                                     << false;
+        QTest::newRow("har läst: gerannt for hat") << "VRS56140.DAT" << "<har läst>" << "gerannt" << "gelesen"
+                                                   << false;
+        QTest::newRow("har läst: gelesen for hat") << "VRS56140.DAT" << "<har läst>" << "gelesen" << "gelesen"
+                                                   << false;
+        QTest::newRow("hade flugit: gerannt for wart") << "VRS56150.DAT" << "<hade flugit>" << "gerannt" << "geflogen"
+                                                       << false;
+        QTest::newRow("bakas: aufgeräumt for wird") << "VRS56720.DAT" << "<bakas>" << "aufgeräumt" << "gebacken"
+                                                    << false;
+        QTest::newRow("matades: verlegt for wurde") << "VRS56760.DAT" << "<matades>" << "verlegt" << "gefüttert"
+                                                    << false;
+        QTest::newRow("lärarens bil: Lehrers for des") << "VRS51220.DAT" << "<lärarens>" << "Lehrers" << "Lehrers"
+                                                       << false;
     }
-    void aTwoGapSentenceTakesEveryRightWord()
+    void aTwoGapSentenceTakesEachGapsOwnWord()
     {
         QFETCH(QString, fil);
         QFETCH(QString, bit);
         QFETCH(QString, svar1);
         QFETCH(QString, svar2);
+        QFETCH(bool, ratt);
         QVERIFY2(kursMedRaden(fil, bit), qPrintable(bit));
         std::unique_ptr<TSkrivinf> w;
         QVERIFY(openExercise(w, fil, 0));
@@ -205,42 +223,8 @@ private slots:
         typeAnswer(w->Edit1, svar1);
         QTRY_VERIFY(w->Edit2->isEnabled());
         typeAnswer(w->Edit2, svar2);
-        QCOMPARE(int(AntalRatt), 1);
-        QCOMPARE(int(AntalFel), 0);
-    }
-
-    // A word right in one gap of a line is wrong in its other gap: the item
-    // counts wrong however right the other gap is.
-    void aTwoGapSentenceRefusesAWordOfTheOtherGap_data()
-    {
-        QTest::addColumn<QString>("fil");
-        QTest::addColumn<QString>("bit");
-        QTest::addColumn<QString>("svar1");
-        QTest::addColumn<QString>("svar2");
-        QTest::newRow("har flugit: gerannt for ist") << "VRS56140.DAT" << "<har flugit>" << "gerannt" << "geflogen";
-        QTest::newRow("har läst: gerannt for hat") << "VRS56140.DAT" << "<har läst>" << "gerannt" << "gelesen";
-        QTest::newRow("har läst: gelesen for hat") << "VRS56140.DAT" << "<har läst>" << "gelesen" << "gelesen";
-        QTest::newRow("hade flugit: gerannt for wart") << "VRS56150.DAT" << "<hade flugit>" << "gerannt" << "geflogen";
-        QTest::newRow("bakas: aufgeräumt for wird") << "VRS56720.DAT" << "<bakas>" << "aufgeräumt" << "gebacken";
-        QTest::newRow("matades: verlegt for wurde") << "VRS56760.DAT" << "<matades>" << "verlegt" << "gefüttert";
-        QTest::newRow("lärarens bil: Lehrers for des") << "VRS51220.DAT" << "<lärarens>" << "Lehrers" << "Lehrers";
-    }
-    void aTwoGapSentenceRefusesAWordOfTheOtherGap()
-    {
-        QFETCH(QString, fil);
-        QFETCH(QString, bit);
-        QFETCH(QString, svar1);
-        QFETCH(QString, svar2);
-        QVERIFY2(kursMedRaden(fil, bit), qPrintable(bit));
-        std::unique_ptr<TSkrivinf> w;
-        QVERIFY(openExercise(w, fil, 0));
-        QTRY_VERIFY(w->Edit1->isEnabled());
-        QCOMPARE(w->LuckAntal, 2);
-        typeAnswer(w->Edit1, svar1);
-        QTRY_VERIFY(w->Edit2->isEnabled());
-        typeAnswer(w->Edit2, svar2);
-        QCOMPARE(int(AntalRatt), 0);
-        QCOMPARE(int(AntalFel), 1);
+        QCOMPARE(int(AntalRatt), ratt ? 1 : 0);
+        QCOMPARE(int(AntalFel), ratt ? 0 : 1);
     }
 
     // Multiple choice: the word clicked, right or, where it says so, wrong.
