@@ -296,7 +296,8 @@ private slots:
     // that is right in one gap only belongs to a line of one gap.
     void everyAlternativeOfALineOfTwoGapsIsRightInEachGap()
     {
-        // File and alternative, checked right in every gap of its line.
+        // File and alternative, checked right in every gap of its line. No
+        // line of the course needs one today.
         static const QList<std::pair<QString, QString>> granskade{};
         const QHash<QString, QString> fonster = fonsterForFil();
         QList<std::pair<QString, QString>> funna;
