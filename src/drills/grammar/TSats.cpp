@@ -12,6 +12,7 @@
 #include "frame/scale.h"
 #include "frame/vrsku1.h"
 #include "platform/DesignTimer.h"
+#include "platform/Farger.h"
 #include "platform/MessageBox.h"
 #include "platform/ShapeWidget.h"
 
@@ -33,15 +34,6 @@ using namespace Ovningsrunda;
 const QString TSats::MimeTyp = QStringLiteral("application/x-varmiko-satsdel");
 
 namespace {
-
-const QColor kNavy = bgrFarg(0x800000);
-const QColor kMaroon = bgrFarg(0x000080);
-const QColor kGreen = bgrFarg(0x008000);
-const QColor kLime = bgrFarg(0x00FF00);
-const QColor kRed = bgrFarg(0x0000FF);
-const QColor kBlue = bgrFarg(0xFF0000);
-const QColor kAqua = bgrFarg(0xFFFF00);
-const QColor kYellow = bgrFarg(0x00FFFF);
 
 struct Satsdel
 {
@@ -692,7 +684,6 @@ bool TSats::kanRattaFel() const
     // the level exercises have no error round
     return NivaLage == 0 && TSKRIV::kanRattaFel();
 }
-
 
 void TSats::Avslutning()
 {

@@ -11,6 +11,7 @@
 #include "frame/scale.h"
 #include "frame/vrsku1.h"
 #include "platform/DesignTimer.h"
+#include "platform/Farger.h"
 #include "platform/MessageBox.h"
 #include "platform/ShapeWidget.h"
 #include "results/diagnosregister.h"
@@ -27,11 +28,6 @@
 using namespace Ovningsrunda;
 
 namespace {
-
-const QColor kNavy = bgrFarg(0x800000);
-const QColor kMaroon = bgrFarg(0x000080);
-const QColor kGreen = bgrFarg(0x008000);
-const QColor kYellow = bgrFarg(0x00FFFF);
 
 void punkter(QLabel *l, int storlek)
 {

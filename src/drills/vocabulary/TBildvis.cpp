@@ -10,6 +10,7 @@
 #include "frame/sound.h"
 #include "frame/vrsku1.h"
 #include "platform/DesignTimer.h"
+#include "platform/Farger.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramPath.h"
 #include "platform/Random.h"
@@ -28,10 +29,6 @@
 using namespace Ovningsrunda;
 
 namespace {
-
-const QColor kNavy = bgrFarg(0x800000);
-const QColor kMaroon = bgrFarg(0x000080);
-const QColor kAqua = bgrFarg(0xFFFF00);
 
 QFont punkter(QFont f, int storlek)
 {

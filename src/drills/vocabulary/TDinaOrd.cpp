@@ -8,6 +8,7 @@
 #include "frame/scale.h"
 #include "frame/vrsku1.h"
 #include "platform/DesignTimer.h"
+#include "platform/Farger.h"
 #include "platform/ShapeWidget.h"
 #include "results/TRekord.h"
 #include "results/TRekordRad.h"
@@ -29,15 +30,6 @@ namespace {
 
 // The list name's font at 100 %, in pixels.
 constexpr int FilPanelPixlar = 20;
-
-const QColor kNavy = bgrFarg(0x800000);
-const QColor kMaroon = bgrFarg(0x000080);
-const QColor kGreen = bgrFarg(0x008000);
-const QColor kLime = bgrFarg(0x00FF00);
-const QColor kRed = bgrFarg(0x0000FF);
-const QColor kYellow = bgrFarg(0x00FFFF);
-const QColor kTeal = bgrFarg(0x808000);
-const QColor kSilver = bgrFarg(0xC0C0C0);
 
 // Lists and edit fields take the text and background colours too.
 void fargOchFalt(QWidget *w, const QColor &text, const QColor &bakgrund = QColor())

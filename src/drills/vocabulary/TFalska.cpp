@@ -14,6 +14,7 @@
 #include "frame/vrsku1.h"
 #include "platform/Cp1252.h"
 #include "platform/DesignTimer.h"
+#include "platform/Farger.h"
 #include "platform/ShapeWidget.h"
 
 #include <QFrame>
@@ -26,14 +27,6 @@
 #include <cmath>
 
 namespace {
-
-const QColor kSilver = bgrFarg(0xC0C0C0);
-const QColor kNavy = bgrFarg(0x800000);
-const QColor kMaroon = bgrFarg(0x000080);
-const QColor kRed = bgrFarg(0x0000FF);
-const QColor kBlue = bgrFarg(0xFF0000);
-const QColor kYellow = bgrFarg(0x00FFFF);
-const QColor kGreen = bgrFarg(0x008000);
 
 constexpr int MalPoang = 20;
 // The explanations beside the words stand this far right of the widest.

@@ -15,6 +15,7 @@
 #include "frame/scale.h"
 #include "frame/vrsku1.h"
 #include "platform/DesignTimer.h"
+#include "platform/Farger.h"
 #include "platform/ShapeWidget.h"
 #include "results/diagnoskoppling.h"
 #include "results/diagnosstatus.h"
@@ -29,13 +30,6 @@
 #include <QToolButton>
 
 using namespace Ovningsrunda;
-
-namespace {
-
-const QColor kLime = bgrFarg(0x00FF00);
-const QColor kRed = bgrFarg(0x0000FF);
-
-} // namespace
 
 // --- Showing an item ---------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include "frame/fields.h"
 #include "frame/scale.h"
 #include "platform/DesignTimer.h"
+#include "platform/Farger.h"
 #include "platform/ShapeWidget.h"
 
 #include <QKeyEvent>
@@ -21,18 +22,6 @@
 #include <QToolButton>
 
 using namespace Ovningsrunda;
-
-namespace {
-
-const QColor kNavy(0, 0, 128);
-const QColor kGreen(0, 128, 0);
-const QColor kMaroon(128, 0, 0);
-const QColor kOlive(128, 128, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kLime(0, 255, 0);
-const QColor kRed(255, 0, 0);
-
-} // namespace
 
 TSkrivinf::TSkrivinf(QWidget *parent)
     : TSKRIV(parent)

@@ -7,6 +7,7 @@
 #include "frame/scale.h"
 #include "frame/vrsku1.h"
 #include "platform/DesignTimer.h"
+#include "platform/Farger.h"
 #include "platform/ShapeWidget.h"
 
 #include <QKeyEvent>
@@ -19,9 +20,6 @@
 using namespace Ovningsrunda;
 
 namespace {
-
-const QColor kLime = bgrFarg(0x00FF00);
-const QColor kRed = bgrFarg(0x0000FF);
 
 // Fields of an item: the word, its two forms and its Swedish meaning.
 constexpr int FaltFraga = 1;
@@ -296,7 +294,6 @@ void Tskriv2::visaRattelse()
         m_cykel.borjaOmPausen(); // the right second form gets a whole pause of its own
     }
 }
-
 
 void Tskriv2::aktiveraSvar()
 {
