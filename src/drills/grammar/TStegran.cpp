@@ -451,11 +451,6 @@ void TStegran::sparastegring(const QString &namn, StegLage lage)
     }
 }
 
-QString TStegran::rattSvar() const
-{
-    return postFalt(2);
-}
-
 void TStegran::arbetsbladNastaPost()
 {
     NyPost();

@@ -64,7 +64,6 @@ public:
     bool harPoster() const { return m_harPoster; }
     bool vantar() const; // a wait after an answer runs
 
-    QString rattSvar() const override; // field 2
 
 protected:
     void arbetsbladNastaPost() override;

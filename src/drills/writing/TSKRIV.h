@@ -147,7 +147,7 @@ public:
     virtual void BitBtn1Click();
 
     // The right answer of the item on screen (the lamp compares with it).
-    virtual QString rattSvar() const;
+    QString rattSvar() const;
 
     // The worksheet panels (run mode 1 only; null otherwise).
     ArbetsbladsLage *arbetsblad() const { return m_arbetsblad.get(); }

@@ -116,7 +116,8 @@ QString TSKRIV::svarFalt() const
 
 QString TSKRIV::rattSvar() const
 {
-    return Label5->text();
+    // Label5 shows the same text to a wrong answer.
+    return svarFalt();
 }
 
 void TSKRIV::raknaLedtradar()
