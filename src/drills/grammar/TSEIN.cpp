@@ -708,6 +708,9 @@ void TSEIN::SkrivSekunder(qint32 spelare, qint64 hundradelar)
 
 void TSEIN::Timer1Timer()
 {
+    // The race's own clock, no round's pause: two ticks (of 2 ms after a
+    // right word, of a second after a wrong one) before the next turn,
+    // whatever the pause setting.
     ++TimerTick;
     if (TimerTick >= 2 && LoppSlut == 0 && m_stoppad == 0)
         NyPost();

@@ -62,6 +62,9 @@ TDinaOrd::TDinaOrd(QWidget *parent)
     : TSKRIV(parent)
 {
     setObjectName(QStringLiteral("DinaOrd"));
+    // The menu's button gives the kind of lists in Programtal (the trainer
+    // has no data file to derive it from); the window then sets Programtal
+    // to the chosen list.
     m_art = Programtal == SpeciellaGlosor ? SpeciellaGlosor : AllmannaGlosor;
     setFont(skaladArial(16, false));
     fargRoller(this, {QPalette::Window}, kSilver);
