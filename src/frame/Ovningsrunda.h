@@ -2,7 +2,9 @@
 // The round of an exercise, without any window: fetching the next item from
 // the random order or the error queue, counting answers, the pause after a
 // wrong answer, error rounds and new rounds, and the steps of diagnosis
-// practice. The exercise windows show it and feed it answers.
+// practice; and the level ladder, the counting rule of the drills whose
+// items stand in levels. The exercise windows show it and feed it answers;
+// none of them sets the count, the pause or its ticks by itself.
 
 #include <QtGlobal>
 

@@ -3,8 +3,9 @@
 // window is in (asking, showing the correction during the pause, waiting
 // before the round end, the end panel), the pause ticks and Space, the hints
 // and the live lamp of the item with what they cost in the diagnosis modes,
-// and which end-panel buttons are live in each run mode. The template window
-// drives it and shows its state; the round's counters and the error queue are
+// and which end-panel buttons are live in each run mode; and the answer on
+// the level ladder with its wait. The template window drives it and shows its
+// state; the round's counters, the ladder's rule and the error queue are
 // Ovningsrunda's.
 
 #include "frame/Ovningsrunda.h"
