@@ -10,6 +10,7 @@
 #include "platform/OpenClaim.h"
 #include "platform/ProgramPath.h"
 #include "results/diagnosregister.h"
+#include "results/diagnossession.h"
 #include "results/diagnosstatus.h"
 #include "results/protokolltabell.h"
 
@@ -346,8 +347,14 @@ private slots:
         DiagRad = 13;
         diagnosback(19);
 
-        QCOMPARE(m.texts(), QStringList{QStringLiteral("Diagnosen kunde inte sparas i katalogen ") + dir()
-                                        + QStringLiteral(". Kontrollera att katalogen finns och att det går att skriva i den.")});
+        // A directory in the register's place was told when the pupil was
+        // read; the save says what it is.
+        const QString why = fault == QLatin1String("register")
+                                ? QStringLiteral(": filen ") + registerPath()
+                                      + QStringLiteral(" är ingen diagnosfil. Läraren kan börja en ny diagnosfil med "
+                                                       "\"Ta bort alla diagnoser\".")
+                                : QStringLiteral(". Kontrollera att katalogen finns och att det går att skriva i den.");
+        QCOMPARE(m.texts(), QStringList{QStringLiteral("Diagnosen kunde inte sparas i katalogen ") + dir() + why});
         QCOMPARE(DiagSpara, quint8(1));
         if (fault == QLatin1String("slask"))
             QCOMPARE(readAll(registerPath()), before);
@@ -612,27 +619,44 @@ private slots:
     }
 
     // A pupil deleted from the register while this program had the record
-    // comes back only when the pupil says so.
+    // comes back only when the pupil says so, and then only with what was
+    // done here since: the old record stays deleted. The question tells a
+    // single delete from "Ta bort alla diagnoser", also when another pupil
+    // has started a new register since.
     void aDeletedPupilComesBackOnlyOnYes_data()
     {
-        QTest::addColumn<bool>("archived"); // "Ta bort alla diagnoser", else the pupil alone
+        QTest::addColumn<QString>("how"); // "one", "all", or "all, then Bo saved"
         QTest::addColumn<bool>("yes");
-        QTest::newRow("deleted, Ja") << false << true;
-        QTest::newRow("deleted, Nej") << false << false;
-        QTest::newRow("all deleted, Ja") << true << true;
-        QTest::newRow("all deleted, Nej") << true << false;
+        QTest::newRow("deleted, Ja") << "one" << true;
+        QTest::newRow("deleted, Nej") << "one" << false;
+        QTest::newRow("all deleted, Ja") << "all" << true;
+        QTest::newRow("all deleted, Nej") << "all" << false;
+        QTest::newRow("all deleted, new register, Ja") << "all, then Bo saved" << true;
+        QTest::newRow("all deleted, new register, Nej") << "all, then Bo saved" << false;
     }
     void aDeletedPupilComesBackOnlyOnYes()
     {
-        QFETCH(bool, archived);
+        QFETCH(QString, how);
         QFETCH(bool, yes);
+        const bool archived = how != QLatin1String("one");
         writeRegister(rawRecord("Anna", "", 12) + rawRecord("Bo"));
         HaemtaDiagnos(QStringLiteral("Anna"));
+        const TDiagnosPost anna = AktivDiagnos;
+        const DiagnosSession annasSession = sessionOfAktivDiagnos();
         MessageRecorder m;
         if (archived)
             QVERIFY(ArkiveraDiagnoser());
         else
             writeRegister(rawRecord("Bo"));
+        if (how == QLatin1String("all, then Bo saved")) {
+            // Another program saves Bo into a new register.
+            HaemtaDiagnos(QStringLiteral("Bo"));
+            DiagRad = 1;
+            diagnosback(5);
+            QVERIFY(SparaProtokoll());
+            AktivDiagnos = anna;
+            sessionOfAktivDiagnos() = annasSession;
+        }
         const QByteArray before = readAll(registerPath());
         setProtocolRedraw([] {
             if (DiagSpara)
@@ -642,12 +666,12 @@ private slots:
         m.answer(yes ? QMessageBox::Yes : QMessageBox::No);
         DiagRad = 3;
         diagnosback(16);
-        const QString ask = QStringLiteral(" Vill du spara resultaten som en ny diagnos för \"Anna\"? Svarar du Nej "
-                                           "sparas ingenting.");
-        QCOMPARE(m.texts(), QStringList{archived ? QStringLiteral("Diagnosfilen ") + registerPath()
-                                                       + QStringLiteral(" finns inte längre: alla diagnoser har tagits "
-                                                                        "bort medan protokollet för \"Anna\" var öppet "
-                                                                        "här.")
+        const QString ask = QStringLiteral(" Vill du spara resultaten som en ny diagnos för \"Anna\"? Då sparas bara "
+                                           "de nya resultaten härifrån; det som fanns i den borttagna diagnosen "
+                                           "kommer inte tillbaka. Svarar du Nej sparas ingenting.");
+        QCOMPARE(m.texts(), QStringList{archived ? QStringLiteral("Alla diagnoser har tagits bort ur diagnosfilen ")
+                                                       + registerPath()
+                                                       + QStringLiteral(" medan protokollet för \"Anna\" var öppet här.")
                                                        + ask
                                                  : QStringLiteral("Diagnosen för \"Anna\" har tagits bort ur "
                                                                   "diagnosfilen ")
@@ -659,11 +683,11 @@ private slots:
             const QByteArray b = readAll(registerPath());
             QCOMPARE(b.left(before.size()), before);
             QCOMPARE(b.size(), before.size() + 348);
-            checkFields(TDiagnosPost::fromBytes(b.right(348)), QStringLiteral("R1=12 R3=16 S3=2"));
+            checkFields(TDiagnosPost::fromBytes(b.right(348)), QStringLiteral("R1=0 S1=0 R2=0 S2=1 R3=16 S3=2 S4=2"));
             return;
         }
         QCOMPARE(readAll(registerPath()), before);
-        QCOMPARE(QFileInfo::exists(registerPath()), !archived);
+        QCOMPARE(QFileInfo::exists(registerPath()), how != QLatin1String("all"));
         // Asked once for what the pupil has: the protocol's "Avbryta" adds
         // nothing and asks nothing more; a new result asks again.
         QCOMPARE(sparaAktivDiagnos(), Sparning::Avstod);
@@ -682,11 +706,11 @@ private slots:
         const QByteArray before = readAll(registerPath());
         QVERIFY(!protocolIsOpen(QStringLiteral("Anna")));
         auto other = std::make_unique<OpenClaim>(protocolMarker(QStringLiteral("anna")));
-        QVERIFY(!other->take());
+        QCOMPARE(other->take(), OpenClaim::Outcome::Alone);
         QVERIFY(protocolIsOpen(QStringLiteral("ANNA")));
         QVERIFY(!protocolIsOpen(QStringLiteral("Bo")));
         OpenClaim cilla(protocolMarker(QStringLiteral("Cilla")));
-        QVERIFY(!cilla.take());
+        QCOMPARE(cilla.take(), OpenClaim::Outcome::Alone);
         QCOMPARE(protocolsOpen(), (QStringList{QStringLiteral("Anna"), QStringLiteral("Cilla")}));
         // A second login of the same pupil learns it, and shares the claim.
         QVERIFY(claimProtocol(QStringLiteral("Anna")));

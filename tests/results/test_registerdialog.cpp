@@ -643,7 +643,7 @@ private slots:
         writeRegister(threePupils());
         OpenClaim other(protocolMarker(QStringLiteral("Bert")));
         if (openElsewhere)
-            QVERIFY(!other.take());
+            QCOMPARE(other.take(), OpenClaim::Outcome::Alone);
         MessageRecorder m;
         m.answer(yes ? QMessageBox::Yes : QMessageBox::No);
         auto d = openDialog();
@@ -870,7 +870,7 @@ private slots:
         writeRegister(threePupils());
         const QByteArray before = readAll(registerFile());
         OpenClaim other(protocolMarker(QStringLiteral("Rolf")));
-        QVERIFY(!other.take());
+        QCOMPARE(other.take(), OpenClaim::Outcome::Alone);
         MessageRecorder m;
         m.answer(QMessageBox::No);
         m.answer(QMessageBox::Yes);

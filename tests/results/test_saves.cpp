@@ -345,7 +345,9 @@ private slots:
         QVERIFY(pupil.end());
         const QByteArray told = pupil.p.readAllStandardError();
         QVERIFY2(told.contains("Diagnosen för \"Kim\" har tagits bort ur diagnosfilen"), told.constData());
-        QVERIFY(told.contains("Vill du spara resultaten som en ny diagnos för \"Kim\"? Svarar du Nej sparas ingenting."));
+        QVERIFY(told.contains("Vill du spara resultaten som en ny diagnos för \"Kim\"? Då sparas bara de nya "
+                              "resultaten härifrån; det som fanns i den borttagna diagnosen kommer inte tillbaka. "
+                              "Svarar du Nej sparas ingenting."));
 
         const QByteArray base = baseFile(QStringLiteral("register"));
         QCOMPARE(readAll(file), base.left(DiagnosPostStorlek) + base.right(DiagnosPostStorlek));
@@ -452,7 +454,7 @@ private slots:
                                              "ingenting sparas i den från det här kontot. Den som sköter datorn kan "
                                              "rätta det med en grupp för klassen, en katalog med setgid men utan "
                                              "sticky bit och filer som gruppen får skriva i, till exempel: "
-                                             "chgrp -R klass %1 chmod 2770 %1 chmod g+rw %1/*")
+                                             "chgrp -R klass %1 chmod 2770 %1 chmod -R g+rw %1")
                                   .arg(dir.path()); // the helper writes each message on one line
         QCOMPARE(asNobody(QStringLiteral("open")), QStringList{why});
         const QStringList saved = asNobody(kind);
@@ -532,7 +534,9 @@ private slots:
             << "Rekordtabellen %1/LOOP.TNR kunde inte sparas: ingen ny fil kan skapas i katalogen %1. Tabellen är "
                "oförändrad.";
         QTest::newRow("level, no new file")
-            << "level" << false << "Nivån kunde inte sparas i filen %1/VRXACT.STE. Den gamla nivåfilen är oförändrad.";
+            << "level" << false
+            << "Nivån kunde inte sparas i filen %1/VRXACT.STE: ingen ny fil kan skapas i katalogen %1. Den gamla "
+               "nivåfilen är oförändrad.";
         QTest::newRow("password, no new file")
             << "password" << false << "Kunde inte skapa lärarlösenfilen. Lösenordet är inte ändrat.";
     }
