@@ -463,6 +463,138 @@ private slots:
         QCOMPARE(readAll(file), baseFile(kind));
     }
 
+    // A lock file that no save can use (a directory, a dangling link,
+    // another account's file that this one may not open) stops every save:
+    // two programs saving at once lose nothing and are told at every save,
+    // with the lock file, the reason and the remedy, as the file's opening
+    // tells it too; nothing is made through the link. Once the lock file is
+    // removed, both programs save.
+    void anUnusableLockStopsEverySave_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("lock"); // "folder", "link" or "owner"
+        for (const char *kind : {"register", "table", "level"})
+            for (const char *lock : {"folder", "link", "owner"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(kind), QLatin1String(lock))))
+                    << QString::fromLatin1(kind) << QString::fromLatin1(lock);
+    }
+    void anUnusableLockStopsEverySave()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, lock);
+        constexpr int Saves = 5;
+        const bool otherAccount = lock == QLatin1String("owner");
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (otherAccount && (::geteuid() != 0 || setpriv.isEmpty()))
+            QSKIP("a second account is needed: the test runs as root with setpriv to become 'nobody'");
+        // The helper runs from a copy that every account may start.
+        QTemporaryDir bin;
+        const QString helper = bin.path() + QStringLiteral("/saveloop");
+        QVERIFY(QFile::copy(SaveLoop::program(), helper));
+        QVERIFY(::chmod(QFile::encodeName(bin.path()).constData(), 0755) == 0);
+        QVERIFY(::chmod(QFile::encodeName(helper).constData(), 0755) == 0);
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0); // no sticky bit
+        const QString name = targetName(kind);
+        const QString file = dir.path() + QLatin1Char('/') + name;
+        writeAll(file, baseFile(kind));
+        QVERIFY(::chmod(QFile::encodeName(file).constData(), 0666) == 0);
+        const QString lockPath = dir.path() + QLatin1Char('/') + FileLock::lockFileName(name);
+        const QString target = outside.path() + QStringLiteral("/lock");
+        QString why = QStringLiteral("Låsfilen ") + lockPath;
+        if (lock == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(lockPath));
+            why += QStringLiteral(" är en katalog.");
+        } else if (lock == QLatin1String("link")) {
+            QVERIFY(QFile::link(target, lockPath));
+            why += QStringLiteral(" är en symbolisk länk, och en låsfil används aldrig genom en länk.");
+        } else {
+            writeAll(lockPath, {});
+            QVERIFY(::chmod(QFile::encodeName(lockPath).constData(), 0600) == 0);
+            why += QStringLiteral(" tillhör användaren root, och det här kontot får inte öppna den.");
+        }
+        const QString fileWord = kind == QLatin1String("register") ? QStringLiteral("diagnosfilen")
+                                 : kind == QLatin1String("table")  ? QStringLiteral("rekordtabellen")
+                                                                   : QStringLiteral("nivåfilen");
+        why += QStringLiteral(" Utan låset kan program som sparar samtidigt göra att resultat går förlorade, och "
+                              "därför sparas ingenting i ")
+               + fileWord + QLatin1Char(' ') + file
+               + QStringLiteral(" från det här kontot. Den som sköter datorn kan rätta det genom att ta bort den; "
+                                "programmet gör då en ny som alla konton i katalogen kan använda, till exempel: ")
+               + (lock == QLatin1String("folder") ? QStringLiteral("rm -r ") : QStringLiteral("rm ")) + lockPath;
+        const QString saveStart = kind == QLatin1String("register")
+                                      ? QStringLiteral("Diagnosen kunde inte sparas i katalogen %1. ").arg(dir.path())
+                                  : kind == QLatin1String("table") ? QStringLiteral("Rekordtabellen kunde inte sparas. ")
+                                                                   : QStringLiteral("Nivån kunde inte sparas. ");
+
+        auto start = [&](QProcess &p, const QString &what, const QStringList &names) {
+            QStringList args{what, dir.path(), QString::number(Saves)};
+            args += names;
+            if (otherAccount) {
+                QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+                env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+                p.setProcessEnvironment(env);
+                p.start(setpriv, QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                             QStringLiteral("--clear-groups"), helper}
+                                     + args);
+            } else {
+                p.start(helper, args);
+            }
+        };
+        auto told = [](QProcess &p) {
+            return QString::fromLocal8Bit(p.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        };
+        // Two programs saving at once, each its own pupil.
+        auto twoSavers = [&](bool succeed) {
+            QProcess first;
+            QProcess second;
+            start(first, kind, {QStringLiteral("Eva")});
+            start(second, kind, {QStringLiteral("Ulf")});
+            for (QProcess *p : {&first, &second}) {
+                QVERIFY(p->waitForFinished(60000));
+                QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+                const QStringList messages = told(*p);
+                if (succeed) {
+                    QVERIFY2(p->exitCode() == 0, qPrintable(messages.join(QLatin1Char('\n'))));
+                    QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
+                } else {
+                    QCOMPARE(p->exitCode(), 1);
+                    QCOMPARE(messages, QStringList(Saves, saveStart + why));
+                }
+            }
+        };
+
+        QProcess opening;
+        start(opening, QStringLiteral("open"), {kPupil});
+        QVERIFY(opening.waitForFinished(30000));
+        QCOMPARE(told(opening), QStringList{why});
+
+        twoSavers(false);
+        QCOMPARE(readAll(file), baseFile(kind));
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(QDir(outside.path()).isEmpty());
+
+        // The remedy the message gives.
+        if (lock == QLatin1String("folder"))
+            QVERIFY(QDir(lockPath).removeRecursively());
+        else
+            QVERIFY(QFile::remove(lockPath));
+        twoSavers(true);
+        const QByteArray now = readAll(file);
+        if (kind == QLatin1String("register")) {
+            QCOMPARE(now.size(), baseFile(kind).size() + 2 * DiagnosPostStorlek);
+            QCOMPARE(now.left(baseFile(kind).size()), baseFile(kind));
+            const QByteArray added = now.mid(baseFile(kind).size());
+            QVERIFY(added.contains(SaveLoop::pupilRecord(QStringLiteral("Eva"), Saves).toBytes()));
+            QVERIFY(added.contains(SaveLoop::pupilRecord(QStringLiteral("Ulf"), Saves).toBytes()));
+        } else if (kind == QLatin1String("table")) {
+            QCOMPARE(now.size(), baseFile(kind).size() + 2 * Saves * TRekordRad::Storlek);
+        } else {
+            QCOMPARE(now.size(), baseFile(kind).size() + 2 * 260);
+        }
+    }
+
     // Temporaries that interrupted saves of the same file left more than a
     // minute ago are removed by the next save; younger ones (a save in
     // progress elsewhere) and other files stay.
