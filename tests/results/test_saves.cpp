@@ -28,6 +28,8 @@
 
 #include <optional>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -593,6 +595,52 @@ private slots:
         } else {
             QCOMPARE(now.size(), baseFile(kind).size() + 2 * 260);
         }
+    }
+
+    // A disk that takes no more bytes (here a limit on the size of the
+    // files this process writes): every kind of save says so as its cause,
+    // the old file stays whole and no temporary is left.
+    void aFullDiskIsGivenAsTheCause_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        const QString full = QStringLiteral(" kunde inte skrivas färdigt (disken kan vara full). ");
+        QTest::newRow("register") << "register"
+                                  << "Diagnosen kunde inte sparas i katalogen %1: den nya diagnosfilen" + full
+                                         + "Den gamla diagnosfilen är oförändrad.";
+        QTest::newRow("table") << "table"
+                               << "Rekordtabellen %1/LOOP.TNR kunde inte sparas: den nya tabellen" + full
+                                      + "Tabellen är oförändrad.";
+        QTest::newRow("level") << "level"
+                               << "Nivån kunde inte sparas i filen %1/VRXACT.STE: den nya nivåfilen" + full
+                                      + "Den gamla nivåfilen är oförändrad.";
+    }
+    void aFullDiskIsGivenAsTheCause()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString name = targetName(kind);
+        const QString file = dir.path() + QLatin1Char('/') + name;
+        writeAll(file, baseFile(kind));
+        FileLock(file).lock(); // the lock file is there, as after any earlier save
+        MessageRecorder m;
+        bool saved = true;
+        {
+            const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit old {};
+            QVERIFY(::getrlimit(RLIMIT_FSIZE, &old) == 0);
+            rlimit small = old;
+            small.rlim_cur = 16;
+            QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+            saved = SaveLoop::save(kind, dir.path(), {QStringLiteral("Eva")}, 1);
+            ::setrlimit(RLIMIT_FSIZE, &old);
+            std::signal(SIGXFSZ, oldHandler);
+        }
+        QVERIFY(!saved);
+        QCOMPARE(m.texts(), QStringList{message.arg(dir.path())});
+        QCOMPARE(readAll(file), baseFile(kind));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
     }
 
     // Temporaries that interrupted saves of the same file left more than a
