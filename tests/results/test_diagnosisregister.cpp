@@ -95,6 +95,14 @@ class TestDiagnosisRegister : public QObject
     {
         return QStringLiteral("Diagnosfilen ") + registerPath() + QStringLiteral(" saknas eller är felaktig");
     }
+    // What a save says when the register's place holds no register.
+    QString noRegisterSaveText() const
+    {
+        return QStringLiteral("Diagnosen kunde inte sparas i katalogen ") + dir() + QStringLiteral(": filen ")
+               + registerPath()
+               + QStringLiteral(" är ingen diagnosfil. Läraren kan börja en ny diagnosfil med \"Ta bort alla "
+                                "diagnoser\".");
+    }
     QStringList filesInDir() const { return QDir(dir()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot); }
 
     // The pupil chosen for deleting, as the register dialog chooses it.
@@ -349,12 +357,12 @@ private slots:
 
         // A directory in the register's place was told when the pupil was
         // read; the save says what it is.
-        const QString why = fault == QLatin1String("register")
-                                ? QStringLiteral(": filen ") + registerPath()
-                                      + QStringLiteral(" är ingen diagnosfil. Läraren kan börja en ny diagnosfil med "
-                                                       "\"Ta bort alla diagnoser\".")
-                                : QStringLiteral(". Kontrollera att katalogen finns och att det går att skriva i den.");
-        QCOMPARE(m.texts(), QStringList{QStringLiteral("Diagnosen kunde inte sparas i katalogen ") + dir() + why});
+        QCOMPARE(m.texts(),
+                 QStringList{fault == QLatin1String("register")
+                                 ? noRegisterSaveText()
+                                 : QStringLiteral("Diagnosen kunde inte sparas i katalogen ") + dir()
+                                       + QStringLiteral(". Kontrollera att katalogen finns och att det går att "
+                                                        "skriva i den.")});
         QCOMPARE(DiagSpara, quint8(1));
         if (fault == QLatin1String("slask"))
             QCOMPARE(readAll(registerPath()), before);
@@ -828,10 +836,7 @@ private slots:
         DiagRad = 1;
         QString fel;
         QVERIFY(!SparaProtokoll(&fel));
-        QCOMPARE(fel, QStringLiteral("Diagnosen kunde inte sparas i katalogen ") + dir() + QStringLiteral(": filen ")
-                          + registerPath()
-                          + QStringLiteral(" är ingen diagnosfil. Läraren kan börja en ny diagnosfil med \"Ta bort "
-                                           "alla diagnoser\"."));
+        QCOMPARE(fel, noRegisterSaveText());
         QCOMPARE(DiagSpara, quint8(1));
         RaderaNamn = QStringLiteral("Anna");
         RaderaLage = 1;
@@ -871,10 +876,7 @@ private slots:
         DiagRad = 1;
         QString fel;
         QVERIFY(!SparaProtokoll(&fel));
-        QCOMPARE(fel, QStringLiteral("Diagnosen kunde inte sparas i katalogen ") + dir() + QStringLiteral(": filen ")
-                          + registerPath()
-                          + QStringLiteral(" är ingen diagnosfil. Läraren kan börja en ny diagnosfil med \"Ta bort "
-                                           "alla diagnoser\"."));
+        QCOMPARE(fel, noRegisterSaveText());
 
         QVERIFY(ArkiveraDiagnoser());
         QCOMPARE(m.count(), 0);

@@ -127,6 +127,35 @@ struct AreaProgram
     }
 };
 
+// A copy of the helper program that every account may start: the build may
+// lie where only root can enter (a clone in /root).
+struct HelperForAll
+{
+    QTemporaryDir bin;
+    QString path = bin.path() + QStringLiteral("/saveloop");
+
+    bool ready() const
+    {
+        return QFile::copy(SaveLoop::program(), path) && ::chmod(QFile::encodeName(bin.path()).constData(), 0755) == 0
+               && ::chmod(QFile::encodeName(path).constData(), 0755) == 0;
+    }
+    // Starts it with args, as the account 'nobody' through setpriv when
+    // setpriv is given, else as this account.
+    void start(QProcess &p, const QStringList &args, const QString &setpriv) const
+    {
+        if (setpriv.isEmpty()) {
+            p.start(path, args);
+            return;
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        p.setProcessEnvironment(env);
+        p.start(setpriv, QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                     QStringLiteral("--clear-groups"), path}
+                             + args);
+    }
+};
+
 void age(const QString &path, int seconds)
 {
     QFile f(path);
@@ -420,13 +449,8 @@ private slots:
         const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
         if (::geteuid() != 0 || setpriv.isEmpty())
             QSKIP("a second account is needed: the test runs as root with setpriv to become 'nobody'");
-        // The helper runs from a copy that every account may start: the
-        // build may lie where only root can enter (a clone in /root).
-        QTemporaryDir bin;
-        const QString helper = bin.path() + QStringLiteral("/saveloop");
-        QVERIFY(QFile::copy(SaveLoop::program(), helper));
-        QVERIFY(::chmod(QFile::encodeName(bin.path()).constData(), 0755) == 0);
-        QVERIFY(::chmod(QFile::encodeName(helper).constData(), 0755) == 0);
+        HelperForAll helper;
+        QVERIFY(helper.ready());
         QTemporaryDir dir;
         QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                       | QFileDevice::ExeOwner | QFileDevice::ReadGroup
@@ -441,12 +465,7 @@ private slots:
 
         auto asNobody = [&](const QString &what) {
             QProcess p;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-            p.setProcessEnvironment(env);
-            p.start(setpriv, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                              QStringLiteral("--clear-groups"), helper, what, dir.path(),
-                              QStringLiteral("1"), kPupil});
+            helper.start(p, {what, dir.path(), QStringLiteral("1"), kPupil}, setpriv);
             p.waitForFinished(30000);
             return QString::fromLocal8Bit(p.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         };
@@ -489,12 +508,8 @@ private slots:
         const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
         if (otherAccount && (::geteuid() != 0 || setpriv.isEmpty()))
             QSKIP("a second account is needed: the test runs as root with setpriv to become 'nobody'");
-        // The helper runs from a copy that every account may start.
-        QTemporaryDir bin;
-        const QString helper = bin.path() + QStringLiteral("/saveloop");
-        QVERIFY(QFile::copy(SaveLoop::program(), helper));
-        QVERIFY(::chmod(QFile::encodeName(bin.path()).constData(), 0755) == 0);
-        QVERIFY(::chmod(QFile::encodeName(helper).constData(), 0755) == 0);
+        HelperForAll helper;
+        QVERIFY(helper.ready());
         QTemporaryDir dir;
         QTemporaryDir outside;
         QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0); // no sticky bit
@@ -531,18 +546,8 @@ private slots:
                                                                    : QStringLiteral("Nivån kunde inte sparas. ");
 
         auto start = [&](QProcess &p, const QString &what, const QStringList &names) {
-            QStringList args{what, dir.path(), QString::number(Saves)};
-            args += names;
-            if (otherAccount) {
-                QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-                env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-                p.setProcessEnvironment(env);
-                p.start(setpriv, QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                             QStringLiteral("--clear-groups"), helper}
-                                     + args);
-            } else {
-                p.start(helper, args);
-            }
+            helper.start(p, QStringList{what, dir.path(), QString::number(Saves)} + names,
+                         otherAccount ? setpriv : QString());
         };
         auto told = [](QProcess &p) {
             return QString::fromLocal8Bit(p.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
