@@ -10,8 +10,6 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include <utility>
-
 // The sequence that plays now, if any; the innermost when one is made inside
 // another.
 class LjudfoljdTillgang

@@ -12,9 +12,6 @@
 #include "platform/ShapeWidget.h"
 
 #include <QKeyEvent>
-
-#include <algorithm>
-#include <initializer_list>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
