@@ -5,6 +5,7 @@
 #include "frame/vrsku1.h"
 #include "platform/Cp1252.h"
 #include "platform/MessageBox.h"
+#include "platform/PanelCover.h"
 #include "platform/ShapeWidget.h"
 #include "results/TNLOS.h"
 #include "results/diagnosregister.h"
@@ -561,6 +562,7 @@ void TDiag::Button2Click()
 {
     Regelpanel->show();
     Regelpanel->raise();
+    tackUnder(Regelpanel, true);
     Button5->setFocus();
 }
 
@@ -593,6 +595,7 @@ void TDiag::Button4Click()
 
 void TDiag::Button5Click()
 {
+    tackUnder(Regelpanel, false);
     Regelpanel->hide();
     Button2->setFocus();
 }
