@@ -18,12 +18,13 @@ void tackUnder(QWidget *panel, bool tackt)
         auto *w = qobject_cast<QWidget *>(o);
         if (!w || w == panel || w->isWindow())
             continue;
+        // Each widget remembers the panel that disabled it.
         if (tackt) {
             if (w->isEnabled() && panel->geometry().contains(w->geometry())) {
                 w->setEnabled(false);
-                w->setProperty(kTacktAv, true);
+                w->setProperty(kTacktAv, QVariant::fromValue(static_cast<QObject *>(panel)));
             }
-        } else if (w->property(kTacktAv).toBool()) {
+        } else if (w->property(kTacktAv).value<QObject *>() == panel) {
             w->setProperty(kTacktAv, QVariant());
             w->setEnabled(true);
         }

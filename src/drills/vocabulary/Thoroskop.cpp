@@ -4,6 +4,7 @@
 #include "frame/datafiles.h"
 #include "frame/scale.h"
 #include "platform/MessageBox.h"
+#include "platform/PanelCover.h"
 #include "platform/Printing.h"
 #include "platform/ShapeWidget.h"
 #include "platform/TextFile.h"
@@ -301,11 +302,13 @@ void Thoroskop::Horoscoptext()
     Memo1->show();
     Panel1->show();
     Panel1->raise();
+    tackUnder(Panel1, true); // the window's own "Abbrechen" lies under it
     Button1->setFocus();
 }
 
 void Thoroskop::Button1Click()
 {
+    tackUnder(Panel1, false);
     Panel1->hide();
     Image1->setEnabled(true);
     ListBox3->show();
