@@ -9,6 +9,7 @@
 #include "TestMain.h"
 #include "TestUtskrift.h"
 #include "Typing.h"
+#include "WordLists.h"
 #include "WorksheetPanels.h"
 #include "drills/vocabulary/TDinaOrd.h"
 #include "drills/vocabulary/TFalska.h"
@@ -58,15 +59,7 @@ Oppna arbetsblad(const QStringList &knappar)
 
 TDinaOrd *ordlistan(std::unique_ptr<QWidget> &agare, quint8 lage)
 {
-    Programtal = 1001;
-    OvningsLage = lage;
-    auto w = std::make_unique<TDinaOrd>();
-    w->FormCreate();
-    w->show();
-    QApplication::setActiveWindow(w.get());
-    w->ListBox1->setCurrentRow(0);
-    w->ListBox1->setFocus();
-    QTest::keyClick(w->ListBox1, Qt::Key_Return);
+    std::unique_ptr<TDinaOrd> w = openWordLists(1001, lage);
     TDinaOrd *r = w.get();
     agare = std::move(w);
     return r;
