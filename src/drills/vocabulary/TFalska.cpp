@@ -159,6 +159,9 @@ TFalska::TFalska(QWidget *parent)
     RegelButton = spelknapp(QStringLiteral("&Regeln"), "RegelButton", this);
     connect(HoraButton, &QPushButton::clicked, this, &TFalska::HoraButtonClick);
     connect(NextButton, &QPushButton::clicked, this, &TFalska::NextButtonClick);
+    // "Weiter" takes the focus while the round waits for it, so that Enter
+    // and Space go on; the other keys pass on to the window.
+    NextButton->setFocusPolicy(Qt::TabFocus);
     connect(SvenskaButton, &QPushButton::clicked, this, &TFalska::SvenskaButtonClick);
     connect(RegelButton, &QPushButton::clicked, this, &TFalska::RegelButtonClick);
 }
@@ -429,6 +432,7 @@ void TFalska::Kollasvar()
             HoraButton->setEnabled(true);
             HoraButton->show();
         }
+        fokusera();
     } else {
         NyPost();
     }
@@ -465,7 +469,7 @@ void TFalska::HoraButtonClick()
     HoraButton->setEnabled(LjudInst == 1 || LjudInst == 3);
     // Esc during the words brought the pause panel; a close ended the window.
     if (!stangs() && !m_cykel.slutpanelen())
-        setFocus();
+        fokusera();
 }
 
 void TFalska::Ljudet()
@@ -475,8 +479,18 @@ void TFalska::Ljudet()
 
 void TFalska::NextButtonClick()
 {
-    if (vantarPaWeiter() && NextButton->isEnabled())
+    if (vantarPaWeiter() && NextButton->isEnabled()) {
         NyPost();
+        fokusera();
+    }
+}
+
+void TFalska::fokusera()
+{
+    if (vantarPaWeiter() && NextButton->isVisible() && NextButton->isEnabled())
+        NextButton->setFocus();
+    else
+        setFocus();
 }
 
 void TFalska::SvenskaButtonClick()
@@ -488,13 +502,13 @@ void TFalska::SvenskaButtonClick()
         Forklaring[k]->move(Ord[k]->x() + bredast + SvenskaAvstand, Ord[k]->y());
         Forklaring[k]->show();
     }
-    setFocus();
+    fokusera();
 }
 
 void TFalska::RegelButtonClick()
 {
     TRegler_Visa();
-    setFocus();
+    fokusera();
 }
 
 void TFalska::visaLaget()
@@ -539,7 +553,7 @@ void TFalska::FortsattClick()
         m_cykel.fortsatt();
     }
     visaLaget();
-    setFocus();
+    fokusera();
 }
 
 void TFalska::InstallningarClick()
@@ -556,7 +570,7 @@ void TFalska::InstallningarClick()
     HoraButton->setEnabled(horaErbjuds());
     HoraButton->setVisible(horaErbjuds());
     visaLaget();
-    setFocus();
+    fokusera();
 }
 
 void TFalska::Avslutning()
