@@ -126,6 +126,13 @@ QWidget *fragandeFonster()
     return QApplication::activeWindow();
 }
 
+// The window whose line tells of the outage going on.
+QPointer<QWidget> &radensFonster()
+{
+    static QPointer<QWidget> w;
+    return w;
+}
+
 // What the player answered, told to the pupil; false when it could not be
 // shown. A sound system that does not answer or has gone away is told once
 // for the outage (the player says when), as a line in the window that asked
@@ -142,9 +149,10 @@ bool meddelaFel(SoundPlayer::Result resultat, const QString &fil, const QString 
             return false;
         if (!LjudfoljdTillgang::farMeddela())
             return true;
-        if (agare.fanns())
+        if (agare.fanns()) {
             NoticeLine::show(agare.fonster(), fel);
-        else
+            radensFonster() = agare.fonster();
+        } else
             MessageBox::error(fel);
         return true;
     }
@@ -189,6 +197,11 @@ void SpelaUppWavLjud(const QString &FilNamn)
     static const bool senaSvar = [] {
         // A sound played without waiting may fail after the call has returned.
         Sound::setLateReport(meddelaFel);
+        // Once sound has come back, the line of the outage goes.
+        Sound::setBackReport([] {
+            if (radensFonster())
+                NoticeLine::hide(radensFonster());
+        });
         return true;
     }();
     Q_UNUSED(senaSvar);

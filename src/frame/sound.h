@@ -17,8 +17,9 @@ void GeLjudDirectory();
 // either. A damaged file plays what it holds and is reported once in a run
 // (until it changes on the disk). A sound system that does not answer or
 // has gone away is told once per outage, as a line in the window that asked
-// for the sound, never as a box that would take a pupil's keys; the sound
-// is given up, and the next one tries again. When that window closes, its
+// for the sound (never as a box that would take a pupil's keys) that goes
+// when sound has come back; the sound is given up, and the next one tries
+// again. When that window closes, its
 // sound stops, and a message about it that comes later is not shown.
 void SpelaUppWavLjud(const QString &FilNamn);
 

@@ -73,4 +73,10 @@ QLabel *show(QWidget *window, const QString &text)
     return line;
 }
 
+void hide(QWidget *window)
+{
+    if (auto *line = window->findChild<QLabel *>(QLatin1String(ObjectName), Qt::FindDirectChildrenOnly))
+        line->hide();
+}
+
 } // namespace NoticeLine

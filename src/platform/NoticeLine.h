@@ -1,7 +1,8 @@
 #pragma once
 // A message shown as a line across the top of a window instead of a box: it
 // takes no focus, no key and no click, so a pupil who is typing goes on
-// typing. It stays until the window closes or another line takes its place.
+// typing. It stays until it is hidden, the window closes or another line
+// takes its place.
 
 #include <QString>
 
@@ -15,5 +16,8 @@ inline constexpr const char *ObjectName = "Meddelanderad";
 
 // Shows text as the line of window (a top-level window); returns the line.
 QLabel *show(QWidget *window, const QString &text);
+
+// Hides the line of window, if it has one.
+void hide(QWidget *window);
 
 } // namespace NoticeLine

@@ -58,6 +58,12 @@ Sound::LateReport &lateReport()
     return r;
 }
 
+std::function<void()> &backReport()
+{
+    static std::function<void()> r;
+    return r;
+}
+
 using Result = SoundPlayer::Result;
 
 // Checks the file on the window's thread, then hands its samples to the
@@ -181,8 +187,11 @@ private:
         if (r != Reply::Ended)
             m_taken = qMax(m_taken, id);
         // The sound system plays again: a later outage is a new one.
-        if (r == Reply::Started)
+        if (r == Reply::Started && m_outageTold) {
             m_outageTold = false;
+            if (backReport())
+                backReport()();
+        }
         const bool over = r != Reply::Started;
         if (m_wait && m_wait->id == id) {
             if (over && m_playing == id)
@@ -267,6 +276,11 @@ SoundPlayer *setPlayer(SoundPlayer *p)
 void setLateReport(LateReport report)
 {
     lateReport() = std::move(report);
+}
+
+void setBackReport(std::function<void()> report)
+{
+    backReport() = std::move(report);
 }
 
 void finish()

@@ -61,6 +61,10 @@ SoundPlayer *setPlayer(SoundPlayer *player);
 using LateReport = std::function<bool(SoundPlayer::Result result, const QString &file, const QString &message)>;
 void setLateReport(LateReport report);
 
+// Called on the window's thread when the sound system takes a sound again
+// after an outage that was told.
+void setBackReport(std::function<void()> report);
+
 // At the end of the run: stops the sound and lets the sound thread end,
 // waiting for it at most FinishWaitMs. Nothing plays after it.
 void finish();

@@ -477,8 +477,9 @@ private slots:
     // which it kills while a word plays and starts again on the same socket:
     // the pupil is told once for the time without the server, the words
     // asked then are passed over, and the next word after the new start is
-    // heard by the new server. A second death is a new outage, told once
-    // more; the server is started again for the tests after this one.
+    // heard by the new server, and the line that told of it goes. A second
+    // death is a new outage, told once more; the server is started again
+    // for the tests after this one.
     void aServerStartedAgainIsHeardAgain()
     {
         if (!isChild()) {
@@ -523,10 +524,10 @@ private slots:
             QTRY_VERIFY(line() && line()->isVisible());
             QCOMPARE(line()->text(), QStringLiteral("Ljudfilen ") + pc.path(QStringLiteral("LJUD/T430/T4300%1.WAV").arg(playing, 2, 10, QLatin1Char('0')))
                                          + QStringLiteral(" kunde inte spelas upp."));
-            line()->hide();
+            // Heard again, and the line goes.
             next();
             QTRY_VERIFY_WITH_TIMEOUT(sinkInputs() > 0, 3000);
-            QVERIFY(!line()->isVisible());
+            QTRY_VERIFY(!line()->isVisible());
         }
         QCOMPARE(m.texts(), QStringList());
     }

@@ -189,47 +189,52 @@ private:
             ended(end);
     }
 
-    // A usable connection, made anew when there is none; Started when there
-    // is one.
+    // A usable connection, made anew when there is none or it broke;
+    // Started when there is one. A connection that its server has not
+    // answered yet is kept and waited for again with the next sound, so
+    // that a hung server finds one connection waiting when it goes on, not
+    // one for every sound asked for meanwhile.
     Result connect(const QDeadlineTimer &deadline)
     {
-        if (m_context) {
-            pa_threaded_mainloop_lock(m_loop);
-            const pa_context_state_t state = pa_context_get_state(m_context);
-            pa_threaded_mainloop_unlock(m_loop);
-            if (state == PA_CONTEXT_READY)
-                return Result::Started;
+        if (m_context && !PA_CONTEXT_IS_GOOD(contextState()))
             disconnect();
-        }
-        m_loop = pa_threaded_mainloop_new();
-        if (!m_loop)
-            return lost();
-        pa_threaded_mainloop_lock(m_loop);
-        m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), "Varmiko");
-        // The server named by the environment (PULSE_SERVER) or the user's
-        // own; none is started for us.
-        const bool asked = m_context
-                           && pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0;
-        pa_threaded_mainloop_unlock(m_loop);
-        if (!asked || pa_threaded_mainloop_start(m_loop) < 0) {
-            disconnect();
-            return unreached();
-        }
-        pa_context_state_t state = PA_CONTEXT_CONNECTING;
-        for (;;) {
+        if (!m_context) {
+            m_loop = pa_threaded_mainloop_new();
+            if (!m_loop)
+                return lost();
             pa_threaded_mainloop_lock(m_loop);
-            state = pa_context_get_state(m_context);
+            m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), "Varmiko");
+            // The server named by the environment (PULSE_SERVER) or the
+            // user's own; none is started for us.
+            const bool asked = m_context
+                               && pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0;
             pa_threaded_mainloop_unlock(m_loop);
-            if (state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state) || deadline.hasExpired())
-                break;
+            if (!asked || pa_threaded_mainloop_start(m_loop) < 0) {
+                disconnect();
+                return unreached();
+            }
+        }
+        pa_context_state_t state = contextState();
+        while (state != PA_CONTEXT_READY && PA_CONTEXT_IS_GOOD(state) && !deadline.hasExpired()) {
             QThread::msleep(2);
+            state = contextState();
         }
         if (state == PA_CONTEXT_READY) {
             m_reached = true;
             return Result::Started;
         }
+        if (PA_CONTEXT_IS_GOOD(state))
+            return Result::NoAnswer;
         disconnect();
-        return PA_CONTEXT_IS_GOOD(state) ? Result::NoAnswer : unreached();
+        return unreached();
+    }
+
+    pa_context_state_t contextState()
+    {
+        pa_threaded_mainloop_lock(m_loop);
+        const pa_context_state_t state = pa_context_get_state(m_context);
+        pa_threaded_mainloop_unlock(m_loop);
+        return state;
     }
 
     // No server to connect to: no sound device when none has ever been
