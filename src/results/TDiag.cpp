@@ -515,7 +515,16 @@ void TDiag::visaProtokollet(bool nyElev)
     // Another program may have this pupil's protocol open: the pupil is told
     // and chooses. Both programs' saves keep what the other saved.
     const QString namn = AktivDiagnos.Namn;
-    if (claimProtocol(namn)
+    QString markor;
+    const bool annanstans = claimProtocol(namn, &markor);
+    if (!markor.isEmpty()
+        && !MessageBox::askYesNo(markor + QStringLiteral("\n\nVill du öppna protokollet ändå?"))) {
+        releaseProtocol();
+        OvningsLage = 0;
+        done(QDialog::Rejected);
+        return;
+    }
+    if (annanstans
         && !MessageBox::askYesNo(QStringLiteral("Protokollet för \"") + namn
                                  + QStringLiteral("\" är redan öppet i ett annat program. Om du öppnar det här också "
                                                   "sparas det du gör i båda programmen, men de nya resultaten från "

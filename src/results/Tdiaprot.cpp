@@ -286,8 +286,12 @@ void Tdiaprot::rita_prot()
     Label1->setGeometry(0, 0, width(), Label1->height());
     // Saved first: the record as saved holds what other programs saved for
     // the same pupil, and the table shows that.
-    if (DiagSpara != 0 && SparaProtokoll())
-        m_sparad = AktivDiagnos.toBytes();
+    if (DiagSpara != 0 && AktivDiagnos.toBytes() != m_fortalt) {
+        if (SparaProtokoll())
+            m_sparad = AktivDiagnos.toBytes();
+        else
+            m_fortalt = AktivDiagnos.toBytes();
+    }
     for (int rad = 1; rad <= DiagnosOmradenIBruk; ++rad)
         for (int c = 0; c < ProtokollKolumner; ++c)
             StringGrid1->item(rad, c)->setText(protokollText(AktivDiagnos, rad, c));

@@ -74,6 +74,9 @@ private:
     int m_tabellHojd = 0;
     // The record as it was last saved or loaded, to see what an exercise changed.
     QByteArray m_sparad;
+    // The record whose save failed and was told: not saved again (and told
+    // again) before it changes or the protocol closes.
+    QByteArray m_fortalt;
 };
 
 // Creates the protocol, shows it modally and frees it.

@@ -16,9 +16,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include <functional>
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 QString RaderaNamn;
 quint8 RaderaLage = 0;
@@ -73,6 +80,24 @@ enum class ReadResult {
     Unreadable,
     NotARegister, // bytes that no register holds: nothing is read from it or saved over it
 };
+
+// The name of a file among base + ext, base + "-2" + ext … that holds
+// exactly data; empty when none does.
+QString identicalCopy(const QString &dir, const QString &base, const QString &ext, const QByteArray &data)
+{
+    for (int n = 1;; ++n) {
+        const QString name = n == 1 ? base + ext : base + QStringLiteral("-%1").arg(n) + ext;
+        const QString path = ProgramPath::resolve(dir, name);
+        if (path.isEmpty())
+            return {};
+        const QFileInfo info(path);
+        if (!info.isFile() || info.size() != data.size())
+            continue;
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly) && f.readAll() == data)
+            return name;
+    }
+}
 
 // Copies the register's bytes to a new file beside it; false when that
 // cannot be done. An existing file is never touched.
@@ -164,8 +189,13 @@ bool putAside(RegisterFile &r, const QByteArray &data, const std::function<QStri
         return true;
 
     const QString dir = info.absolutePath();
-    const QString copyName = freeName(dir, info.fileName(), QStringLiteral(".bad"));
-    const bool saved = copyAside(dir, copyName, data);
+    // A copy made by an earlier run (or another program) is enough.
+    QString copyName = identicalCopy(dir, info.fileName(), QStringLiteral(".bad"), data);
+    bool saved = !copyName.isEmpty();
+    if (!saved) {
+        copyName = freeName(dir, info.fileName(), QStringLiteral(".bad"));
+        saved = copyAside(dir, copyName, data);
+    }
     if (it == handled.constEnd())
         r.warning = message(saved, shown(dir + QLatin1Char('/') + copyName));
     handled.insert(key, saved);
@@ -209,6 +239,22 @@ void putNonRegisterAside(RegisterFile &r, const QByteArray &data, const QString 
     });
 }
 
+// Something that is no file in the register's place: nothing to copy; the
+// teacher is told once what to do.
+void tellNoFile(RegisterFile &r, const QString &reason)
+{
+    static QSet<QString> told;
+    const QFileInfo info(r.path);
+    const QString key = info.absoluteFilePath() + QLatin1Char('|')
+                        + QString::number(info.metadataChangeTime().toMSecsSinceEpoch());
+    if (told.contains(key))
+        return;
+    told.insert(key);
+    r.warning = QStringLiteral("Filen ") + shown(r.path) + QStringLiteral(" är ingen diagnosfil: ") + reason
+                + QStringLiteral(". Inga elever visas från den, och ingenting sparas förrän läraren väljer \"Ta "
+                                 "bort alla diagnoser\": då flyttas den undan och en ny diagnosfil börjar.");
+}
+
 // The diagnosis directory as found on the disk; empty when it is missing.
 QString registerDirectory()
 {
@@ -230,8 +276,14 @@ ReadResult readRegister(RegisterFile &r)
         r.path = dir + QLatin1Char('/') + RegisterNamn;
         return ReadResult::Missing;
     }
+    const QFileInfo info(r.path);
+    if (!info.isFile()) {
+        // A directory (or a device, a pipe) is never opened as a register.
+        tellNoFile(r, info.isDir() ? QStringLiteral("det är en katalog") : QStringLiteral("det är ingen vanlig fil"));
+        return ReadResult::NotARegister;
+    }
     QFile f(r.path);
-    if (QFileInfo(r.path).isDir() || !f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly))
         return ReadResult::Unreadable;
     const QByteArray data = f.readAll();
     if (f.error() != QFileDevice::NoError)
@@ -271,6 +323,25 @@ ReadResult readRegisterAndTell(RegisterFile &r)
     return result;
 }
 
+// Opens (or creates) the plain file at path for appending and closes it,
+// never through a symbolic link.
+bool openPlainFile(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    const bool plain = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    return plain;
+#else
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Append);
+#endif
+}
+
 // Creates (or opens) "temp.dtt" in dir; a file of that name keeps its content.
 // True when the directory can take the register's files.
 bool canWriteMarker(const QString &katalog)
@@ -281,8 +352,8 @@ bool canWriteMarker(const QString &katalog)
     QString marker = ProgramPath::resolve(dir, ProvFilNamn);
     if (marker.isEmpty())
         marker = dir + QLatin1Char('/') + ProvFilNamn;
-    QFile f(marker);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Append))
+    // Never through a link: nothing is made outside the directory.
+    if (openPlainFile(marker))
         return true;
     // The marker of another account, which this one may not write: the
     // directory is still usable when a new file can be made in it.
@@ -320,6 +391,38 @@ int recordOf(const QList<QByteArray> &records, const QString &namn)
         if (sameName(TDiagnosPost::fromBytes(records[i]).Namn, namn))
             return i;
     return -1;
+}
+
+// The register's time of change; invalid when there is none.
+QDateTime registerTime(const QString &path)
+{
+    const QFileInfo info(path);
+    return !path.isEmpty() && info.exists() ? info.lastModified() : QDateTime();
+}
+
+// Whether the teacher has archived a register ("Ta bort alla diagnoser")
+// since the register of that time of change was read: an archive whose
+// rename came after it.
+bool archivedSince(const QString &dir, const QDateTime &read)
+{
+    if (dir.isEmpty() || !read.isValid())
+        return false;
+    const QFileInfoList archives = QDir(dir).entryInfoList({QStringLiteral("VR*.DIS")},
+                                                           QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QFileInfo &a : archives)
+        if (a.metadataChangeTime() >= read)
+            return true;
+    return false;
+}
+
+// Removes the markers of protocols that no program has open.
+void removeUnheldMarkers(const QString &dir)
+{
+    const QString prefix = QLatin1Char('.') + RegisterNamn + QLatin1Char('.');
+    const QStringList markers = QDir(dir).entryList({prefix + QStringLiteral("*.open")},
+                                                    QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &m : markers)
+        OpenClaim::removeIfUnheld(dir + QLatin1Char('/') + m);
 }
 
 std::unique_ptr<OpenClaim> &protocolClaim()
@@ -362,36 +465,60 @@ QString protocolMarker(const QString &Namn)
 
 Sparning sparaAktivDiagnos(QString *fel)
 {
-    enum class Utfall { Sparad, KanInteSkriva, Upptagen, OfullstandigFil, KanInteErsatta, IngenDiagnosfil, Borttagen };
+    enum class Utfall {
+        Sparad,
+        KanInteSkriva,
+        Upptagen,
+        LasetOanvandbart,
+        OfullstandigFil,
+        KanInteErsatta,
+        IngenDiagnosfil,
+        Borttagen,
+    };
     DiagnosSession &session = sessionOfAktivDiagnos();
-    // A second round only after the pupil chose to keep the results of a
-    // deleted record as a new one.
+    // Nothing done since the pupil was read (or last saved): nothing is
+    // lost when the save cannot be made, and a record deleted meanwhile
+    // stays deleted without a question.
+    const bool oforandrad = sessionUnchanged(AktivDiagnos);
+    // After the pupil chose to keep the results of a deleted record, they
+    // go in as a new record: only what was done here since the last save.
+    bool somNy = false;
     for (int forsok = 0;; ++forsok) {
         Utfall utfall = Utfall::KanInteSkriva;
         RegisterFile r;
         TDiagnosPost sparad;
-        bool registretBorta = false;
+        bool allaBorta = false;
         const QString dir = registerDirectory();
+        FileLock::Problem lasProblem = FileLock::Problem::None;
+        int lasFel = 0;
         if (!dir.isEmpty()) {
             // Under the lock the register is read again and only what this
             // program changed in the pupil's record is written into it, so
             // that the saves of other programs are kept.
             FileLock lock(dir + QLatin1Char('/') + RegisterNamn);
             ReadResult lasning = ReadResult::Unreadable;
-            if (!lock.lock())
-                utfall = Utfall::Upptagen;
-            else if ((lasning = readRegister(r)) == ReadResult::NotARegister)
+            if (!lock.lock()) {
+                lasProblem = lock.problem();
+                lasFel = lock.error();
+                utfall = lasProblem == FileLock::Problem::Busy ? Utfall::Upptagen : Utfall::LasetOanvandbart;
+            } else if ((lasning = readRegister(r)) == ReadResult::NotARegister) {
                 utfall = Utfall::IngenDiagnosfil;
-            else if (lasning != ReadResult::Unreadable && r.tailSafe) {
+            } else if (lasning != ReadResult::Unreadable && r.tailSafe) {
                 QList<QByteArray> records = r.records;
                 const int at = recordOf(records, kortad(AktivDiagnos.Namn, DiagnosNamnLangd));
                 if (at < 0 && session.iRegistret) {
                     // Deleted since it was read: never brought back unasked.
                     utfall = Utfall::Borttagen;
-                    registretBorta = lasning == ReadResult::Missing;
+                    allaBorta = lasning == ReadResult::Missing || archivedSince(r.dir, session.registerTid);
                 } else {
                     if (at < 0) {
-                        sparad = AktivDiagnos;
+                        if (somNy) {
+                            TDiagnosPost ny = freshDiagnosPost();
+                            ny.Namn = AktivDiagnos.Namn;
+                            sparad = withSessionChanges(ny, AktivDiagnos, session);
+                        } else {
+                            sparad = AktivDiagnos;
+                        }
                         records.append(sparad.toBytes());
                     } else {
                         sparad = withSessionChanges(TDiagnosPost::fromBytes(records[at]), AktivDiagnos, session);
@@ -411,37 +538,44 @@ Sparning sparaAktivDiagnos(QString *fel)
                 }
             }
         }
-        tellDamage(r);
+        // A file that is no register is told in the save's own message.
+        if (utfall != Utfall::IngenDiagnosfil || oforandrad)
+            tellDamage(r);
 
         switch (utfall) {
         case Utfall::Sparad:
             // What other programs saved is shown from now on too.
             AktivDiagnos = sparad;
             sessionSaved(sparad);
+            session.registerTid = registerTime(r.path);
             DiagSpara = 0;
             return Sparning::Sparad;
         case Utfall::Borttagen: {
             DiagSpara = 0;
+            if (oforandrad)
+                return Sparning::Sparad;
             const QByteArray nu = AktivDiagnos.toBytes();
             if (session.avstod == nu)
                 return Sparning::Avstod; // asked already, and nothing has changed since
             const QString namn = quoted(AktivDiagnos.Namn);
-            const QString vad = registretBorta
-                                    ? QStringLiteral("Diagnosfilen ") + shown(r.path)
-                                          + QStringLiteral(" finns inte längre: alla diagnoser har tagits bort medan "
-                                                           "protokollet för ")
-                                          + namn + QStringLiteral(" var öppet här.")
-                                    : QStringLiteral("Diagnosen för ") + namn
-                                          + QStringLiteral(" har tagits bort ur diagnosfilen ") + shown(r.path)
-                                          + QStringLiteral(" medan protokollet var öppet här.");
+            const QString vad = allaBorta ? QStringLiteral("Alla diagnoser har tagits bort ur diagnosfilen ")
+                                                + shown(r.path) + QStringLiteral(" medan protokollet för ") + namn
+                                                + QStringLiteral(" var öppet här.")
+                                          : QStringLiteral("Diagnosen för ") + namn
+                                                + QStringLiteral(" har tagits bort ur diagnosfilen ") + shown(r.path)
+                                                + QStringLiteral(" medan protokollet var öppet här.");
             if (forsok > 0
                 || !MessageBox::askYesNo(vad + QStringLiteral(" Vill du spara resultaten som en ny diagnos för ")
-                                         + namn + QStringLiteral("? Svarar du Nej sparas ingenting."))) {
+                                         + namn
+                                         + QStringLiteral("? Då sparas bara de nya resultaten härifrån; det som "
+                                                          "fanns i den borttagna diagnosen kommer inte tillbaka. "
+                                                          "Svarar du Nej sparas ingenting."))) {
                 session.avstod = nu;
                 return Sparning::Avstod;
             }
             session.iRegistret = false;
             session.avstod.clear();
+            somNy = true;
             DiagSpara = 1;
             continue;
         }
@@ -449,11 +583,20 @@ Sparning sparaAktivDiagnos(QString *fel)
             break;
         }
 
+        if (oforandrad) {
+            DiagSpara = 0;
+            return Sparning::Sparad;
+        }
         DiagSpara = 1;
         QString text = QStringLiteral("Diagnosen kunde inte sparas i katalogen ") + shown(DiagnosPath);
         switch (utfall) {
         case Utfall::Upptagen:
             text += QStringLiteral(": diagnosfilen sparas just nu av ett annat program. Försök igen om en stund.");
+            break;
+        case Utfall::LasetOanvandbart:
+            text += QStringLiteral(". ")
+                    + lockProblemMessage(QStringLiteral("Diagnosfilen"), dir + QLatin1Char('/') + RegisterNamn,
+                                         lasProblem, lasFel);
             break;
         case Utfall::OfullstandigFil:
             text += QStringLiteral(": den nya diagnosfilen kunde inte skrivas färdigt (disken kan vara full). "
@@ -467,9 +610,11 @@ Sparning sparaAktivDiagnos(QString *fel)
             break;
         }
         case Utfall::IngenDiagnosfil:
-            text += QStringLiteral(": filen ") + shown(r.path)
-                    + QStringLiteral(" är ingen diagnosfil. Läraren kan börja en ny diagnosfil med \"Ta bort alla "
-                                     "diagnoser\".");
+            text += r.warning.isEmpty()
+                        ? QStringLiteral(": filen ") + shown(r.path)
+                              + QStringLiteral(" är ingen diagnosfil. Läraren kan börja en ny diagnosfil med \"Ta "
+                                               "bort alla diagnoser\".")
+                        : QStringLiteral(". ") + r.warning;
             break;
         default:
             text += QStringLiteral(". Kontrollera att katalogen finns och att det går att skriva i den.");
@@ -513,8 +658,18 @@ bool SparaRaderaProt()
         RaderaLage = 0;
         return false;
     }
-    // A directory that takes no new file is told before the question. The
-    // new register is written only after it, under the lock.
+    // A lock file that cannot be used and a directory that takes no new
+    // file are told before the question. The new register is written only
+    // after it, under the lock.
+    int lasFel = 0;
+    const FileLock::Problem lasProblem = FileLock::probe(FileLock::lockPathOf(r.path), &lasFel);
+    if (lasProblem != FileLock::Problem::None) {
+        MessageBox::information(QStringLiteral("Diagnosen \"") + AktivDiagnos.Namn
+                                + QStringLiteral("\" kan inte tas bort. ")
+                                + lockProblemMessage(QStringLiteral("Diagnosfilen"), r.path, lasProblem, lasFel));
+        RaderaLage = 0;
+        return false;
+    }
     if (!SafeRewrite(r.path).open()) {
         MessageBox::information(QStringLiteral("Ny fil i katalogen ") + shown(DiagnosPath)
                                 + QStringLiteral(" kunde inte skapas"));
@@ -534,10 +689,13 @@ bool SparaRaderaProt()
     }
     const QString radera = kortad(RaderaNamn, RaderaNamnLangd);
     bool deleted = false;
+    QString varfor;
     {
         // Saves made by others while the question was open are kept.
         FileLock lock(r.dir + QLatin1Char('/') + RegisterNamn);
-        if (lock.lock() && readRegister(r) == ReadResult::Ok && r.tailSafe) {
+        if (!lock.lock())
+            varfor = QStringLiteral(" ") + lockFailureMessage(QStringLiteral("Diagnosfilen"), r.path, lock);
+        else if (readRegister(r) == ReadResult::Ok && r.tailSafe) {
             QList<QByteArray> kvar;
             for (const QByteArray &rec : std::as_const(r.records)) {
                 const QString n = TDiagnosPost::fromBytes(rec).Namn;
@@ -552,7 +710,7 @@ bool SparaRaderaProt()
     if (!deleted) {
         MessageBox::information(QStringLiteral("Diagnosen \"") + namn
                                 + QStringLiteral("\" kunde inte tas bort: diagnosfilen i katalogen ")
-                                + shown(DiagnosPath) + QStringLiteral(" kunde inte skrivas om."));
+                                + shown(DiagnosPath) + QStringLiteral(" kunde inte skrivas om.") + varfor);
         RaderaLage = 0;
         return false;
     }
@@ -567,12 +725,19 @@ bool ArkiveraDiagnoser(bool *avstod)
     const QString dir = registerDirectory();
     FileLock lock(dir + QLatin1Char('/') + RegisterNamn);
     const QString path = dir.isEmpty() ? QString() : ProgramPath::resolve(dir, RegisterNamn);
-    QFile check(path);
-    if (path.isEmpty() || QFileInfo(path).isDir() || !check.open(QIODevice::ReadOnly)) {
+    // A directory or anything else in the register's place is moved aside
+    // like a register.
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
         MessageBox::information(registerMissingText());
         return false;
     }
-    check.close();
+    if (QFileInfo(path).isFile()) {
+        QFile check(path);
+        if (!check.open(QIODevice::ReadOnly)) {
+            MessageBox::information(registerMissingText());
+            return false;
+        }
+    }
 
     // Pupils whose protocol is open elsewhere are asked at their next save
     // whether to keep their results as new records; the teacher is told.
@@ -605,17 +770,21 @@ bool ArkiveraDiagnoser(bool *avstod)
             if (!ProgramPath::resolve(dir, name).isEmpty())
                 continue;
             const QString target = dir + QLatin1Char('/') + name;
-            if (QFile::rename(path, target)) {
+            if (QDir().rename(path, target)) {
                 SafeRewrite::syncDirectory(dir);
+                removeUnheldMarkers(dir);
                 return true;
             }
             if (!QFileInfo::exists(target))
                 break;
         }
     }
+    const QString varfor = lock.problem() == FileLock::Problem::None
+                               ? QString()
+                               : QStringLiteral(" ") + lockFailureMessage(QStringLiteral("Diagnosfilen"), path, lock);
     lock.unlock();
     MessageBox::information(QStringLiteral("Diagnosfilen ") + shown(path) + QStringLiteral(" kunde inte döpas om till ")
-                            + base + ext + QStringLiteral(". Diagnoserna är kvar i filen."));
+                            + base + ext + QStringLiteral(". Diagnoserna är kvar i filen.") + varfor);
     return false;
 }
 
@@ -645,6 +814,7 @@ QString HaemtaDiagnos(const QString &Namn)
     // What this program does to the record from now on is what its saves
     // write into the register.
     startDiagnosSession(NamnFunnet != 0);
+    sessionOfAktivDiagnos().registerTid = registerTime(r.path);
     return NamnFunnet ? AktivDiagnos.Losen : QString();
 }
 
@@ -678,11 +848,18 @@ bool readRegisterNames(QStringList &names)
     return true;
 }
 
-bool claimProtocol(const QString &Namn)
+bool claimProtocol(const QString &Namn, QString *problem)
 {
     releaseProtocol();
-    protocolClaim() = std::make_unique<OpenClaim>(protocolMarker(Namn));
-    return protocolClaim()->take();
+    const QString marker = protocolMarker(Namn);
+    protocolClaim() = std::make_unique<OpenClaim>(marker);
+    const OpenClaim::Outcome outcome = protocolClaim()->take();
+    if (problem)
+        *problem = outcome == OpenClaim::Outcome::Failed
+                       ? markerProblemMessage(marker, kortad(Namn, DiagnosNamnLangd), protocolClaim()->problem(),
+                                              protocolClaim()->error())
+                       : QString();
+    return outcome == OpenClaim::Outcome::Shared;
 }
 
 void releaseProtocol()
@@ -713,7 +890,9 @@ void tellRegisterObstacle()
 {
     const QString dir = registerDirectory();
     const QString path = dir.isEmpty() ? QString() : ProgramPath::resolve(dir, RegisterNamn);
-    const QString text = replaceObstacleMessage(QStringLiteral("Diagnosfilen"), path);
+    const QString text = saveObstacleMessage(QStringLiteral("Diagnosfilen"),
+                                             path.isEmpty() && !dir.isEmpty() ? dir + QLatin1Char('/') + RegisterNamn
+                                                                              : path);
     if (!text.isEmpty())
         MessageBox::warning(text);
 }

@@ -51,6 +51,11 @@ enum class Sparning {
 // hold is appended (the register is created when there is none); but one
 // that it held when this program read it and that has been deleted since is
 // added again only when the pupil answers yes to the question that says so.
+// Nothing done to a pupil read from the register since it was read or last
+// saved: nothing is written, nobody is asked, and the result is Sparad, also
+// when the record has been deleted meanwhile. When the pupil chooses to keep
+// the results of a deleted record, only what was done here since the last
+// save goes into a new record.
 // On success AktivDiagnos := the record as saved (with what others saved)
 // and DiagSpara := 0. On failure the register is unchanged, DiagSpara := 1,
 // so that the next save tries again, and the message "Diagnosen kunde inte
@@ -70,9 +75,10 @@ bool SparaNyttLosen();
 // rewritten; otherwise RaderaLage := 0 and the register is unchanged.
 bool SparaRaderaProt();
 
-// Renames the register to "VR" + TidStampel() + ".DIS" in the same
-// directory; never over an earlier archive ("-2", "-3" … are added). The next
-// save starts a new register. When protocols of pupils in it are open in
+// Renames the register (or a directory or anything else in its place) to
+// "VR" + TidStampel() + ".DIS" in the same directory; never over an earlier
+// archive ("-2", "-3" … are added). The next save starts a new register.
+// The markers of protocols that no program has open are removed. When protocols of pupils in it are open in
 // other programs, the teacher is asked first; avstod is set when the answer
 // was no.
 bool ArkiveraDiagnoser(bool *avstod = nullptr);
@@ -103,8 +109,10 @@ bool readRegisterNames(QStringList &names);
 // other programs see (a lock on a hidden marker beside the register); it
 // ends with releaseProtocol() or with the process, however it ends.
 // claimProtocol() is true when another program had the protocol open
-// already.
-bool claimProtocol(const QString &Namn);
+// already. When the marker cannot be used (a link, a directory, another
+// account's file), nothing is claimed and problem (when given) says so, with
+// the remedy; otherwise it is emptied.
+bool claimProtocol(const QString &Namn, QString *problem = nullptr);
 void releaseProtocol();
 // The hidden marker file of that pupil's protocol; empty without a
 // diagnosis directory.
@@ -114,9 +122,9 @@ bool protocolIsOpen(const QString &Namn);
 // The pupils of the register whose protocol a program has open.
 QStringList protocolsOpen();
 
-// Tells (when the register is opened) that this account cannot replace the
-// register, and why: another account's file in a directory with the sticky
-// bit. Nothing when it can.
+// Tells (when the register is opened) that this account cannot save the
+// register, and why: a lock file that cannot be used, another account's file
+// in a directory with the sticky bit. Nothing when it can.
 void tellRegisterObstacle();
 
 // Write test of the diagnosis directory: creates "temp.dtt" there (left in

@@ -75,6 +75,12 @@ void sessionSaved(const TDiagnosPost &saved)
     s.bas = saved;
 }
 
+bool sessionUnchanged(const TDiagnosPost &aktiv)
+{
+    const DiagnosSession &s = session();
+    return s.iRegistret && s.provade.isEmpty() && sameName(s.namn, aktiv.Namn) && aktiv.toBytes() == s.bas.toBytes();
+}
+
 TDiagnosPost withSessionChanges(const TDiagnosPost &stored, const TDiagnosPost &aktiv, const DiagnosSession &s)
 {
     const TDiagnosPost &bas = s.bas;

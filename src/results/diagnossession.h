@@ -7,6 +7,7 @@
 #include "frame/TDiagnosPost.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QSet>
 #include <QString>
 
@@ -17,6 +18,7 @@ struct DiagnosSession
     TDiagnosPost bas;        // the record as read, or as the last save left it
     QSet<int> provade;       // areas whose test has reported a result since
     QByteArray avstod;       // the record when the pupil chose not to keep it as a new one
+    QDateTime registerTid;   // the register's time of change when it was read or saved
 };
 
 // A session for the record now in AktivDiagnos, just read from the register
@@ -31,6 +33,9 @@ void noteTestedArea(int k);
 DiagnosSession &sessionOfAktivDiagnos();
 // After a save: the register holds saved, and the session goes on from it.
 void sessionSaved(const TDiagnosPost &saved);
+// Whether aktiv holds nothing that this program has done to the record of a
+// pupil read from the register since it was read or last saved.
+bool sessionUnchanged(const TDiagnosPost &aktiv);
 
 // stored with the changes that aktiv holds against the session's record:
 // the result, status and time of each area tested or changed (with the

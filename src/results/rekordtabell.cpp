@@ -81,20 +81,10 @@ bool writeRecordFile(const QString &path, const QList<TRekordRad> &rows, QString
         data += rows[i].toBytes();
     // Never rewritten in place: a directory that takes no new file keeps
     // the old table whole.
-    switch (SafeRewrite::replace(path, data)) {
-    case SafeRewrite::Failure::None:
+    const SafeRewrite::Failure failure = SafeRewrite::replace(path, data);
+    if (failure == SafeRewrite::Failure::None)
         return true;
-    case SafeRewrite::Failure::NoTemporary:
-        error = QStringLiteral("ingen ny fil kan skapas i katalogen ")
-                + ProgramPath::normalise(QFileInfo(path).absolutePath());
-        break;
-    case SafeRewrite::Failure::Write:
-        error = QStringLiteral("den nya tabellen kunde inte skrivas färdigt (disken kan vara full)");
-        break;
-    case SafeRewrite::Failure::Rename:
-        error = QStringLiteral("den nya tabellen kunde inte ta den gamlas plats");
-        break;
-    }
+    error = rewriteFailureCause(failure, path, QStringLiteral("den nya tabellen"));
     error += QStringLiteral(". Tabellen är oförändrad.");
     return false;
 }
@@ -123,8 +113,9 @@ bool saveRecordEntry(const QString &path, const TRekordRad &entry, bool lowerIsB
     // since the window opened: the table is read again under its lock.
     FileLock lock(path);
     if (!lock.lock()) {
-        message = QStringLiteral("Rekordtabellen ") + ProgramPath::normalise(path)
-                  + QStringLiteral(" sparas just nu av ett annat program. Försök igen om en stund.");
+        const QString why = lockFailureMessage(QStringLiteral("Rekordtabellen"), path, lock);
+        message = lock.problem() == FileLock::Problem::Busy ? why
+                                                            : QStringLiteral("Rekordtabellen kunde inte sparas. ") + why;
         return false;
     }
     QList<TRekordRad> stored;
@@ -146,7 +137,7 @@ bool saveRecordEntry(const QString &path, const TRekordRad &entry, bool lowerIsB
 
 QString recordTableObstacle(const QString &path)
 {
-    return replaceObstacleMessage(QStringLiteral("Rekordtabellen"), path);
+    return saveObstacleMessage(QStringLiteral("Rekordtabellen"), path);
 }
 
 QString recordFilePath(const QString &rekordFilNamn)

@@ -51,6 +51,11 @@ QList<QByteArray> lagradeRader(const QString &fil)
     return rader;
 }
 
+QString reglerKatalog()
+{
+    return qEnvironmentVariable("VARMIKO_COURSE") + QStringLiteral("/REGLER");
+}
+
 // The lines as the program reads them: plain text, scrambled ones unscrambled.
 QStringList kursRader(const QString &fil)
 {
@@ -67,7 +72,8 @@ bool arPost(const QString &rad)
 
 // Items of every file of DATA as the program counts them (blank, comment and
 // header lines aside). The two spelling lists hold one line more than they
-// did before they said which revision of the rules they follow.
+// did before they said which revision of the rules they follow; the manual
+// names the exercises that count letter case.
 const std::map<QString, int> &forvantadePostantal()
 {
     static const std::map<QString, int> antal{
@@ -113,7 +119,7 @@ const std::map<QString, int> &forvantadePostantal()
         {"VRS56900.DAT", 24}, {"VRS57100.DAT", 100}, {"VRS57200.DAT", 100}, {"VRS57300.DAT", 22},
         {"VRS57400.DAT", 19}, {"VRS61000.DAT", 101}, {"VRS62000.DAT", 192}, {"VRS62000.ORD", 70},
         {"VRS63000.DAT", 63}, {"VRSK1.vr1", 26}, {"VRSK2.vr1", 26}, {"VRSK3.vr1", 26}, {"VRSK4.vr1", 26},
-        {"VRSKMAN.TXT", 236}, {"datfiler.vrs", 159}
+        {"VRSKMAN.TXT", 241}, {"datfiler.vrs", 159}
     };
     return antal;
 }
@@ -281,6 +287,101 @@ private slots:
             }
         }
         QVERIFY(alternativ > 300);
+    }
+
+    // A line's alternatives are tried in each of its gaps, and in both answers
+    // of a two-answer item unless marked "1" or "2" for one of them. Such an
+    // alternative must be right in every gap or answer it is tried in: the
+    // ones that are stand in the table below, each checked by hand. A word
+    // that is right in one gap only belongs to a line of one gap.
+    void everyAlternativeOfALineOfTwoGapsIsRightInEachGap()
+    {
+        // File and alternative, checked right in every gap of its line. No
+        // line of the course needs one today.
+        static const QList<std::pair<QString, QString>> granskade{};
+        const QHash<QString, QString> fonster = fonsterForFil();
+        QList<std::pair<QString, QString>> funna;
+        int tvaLuckor = 0;
+        for (const QString &fil : QDir(kursKatalog()).entryList(QDir::Files, QDir::Name)) {
+            const QString klass = fonster.value(fil.toUpper());
+            for (const QString &rad : kursRader(fil)) {
+                if (!arPost(rad))
+                    continue;
+                const Fraga f = fragaAv(klass, GeProgramtal(fil), rad);
+                if (f.svar.size() < 2)
+                    continue;
+                ++tvaLuckor;
+                for (const QString &a : f.alternativ) {
+                    if (f.tvaVarianter && (a.startsWith(QLatin1Char('1')) || a.startsWith(QLatin1Char('2'))))
+                        continue; // tried for its own answer only
+                    const std::pair<QString, QString> alternativ{fil, a};
+                    QVERIFY2(granskade.contains(alternativ), qPrintable(fil + QStringLiteral(": ") + rad
+                                                                        + QStringLiteral(" -- ") + a));
+                    funna << alternativ;
+                }
+            }
+        }
+        QVERIFY(tvaLuckor > 200);
+        for (const auto &[fil, a] : granskade)
+            QVERIFY2(funna.contains(std::pair{fil, a}), qPrintable(fil + QStringLiteral(" -- ") + a));
+    }
+
+    // The pronoun of a verb that is always reflexive (sich freuen, sich
+    // beeilen) answers no "Wen? Was?": it is not an accusative object.
+    void aReflexivePronounIsAnObjectOnlyOfAVerbThatTakesOne()
+    {
+        const QStringList alltidReflexiva{"freu", "beeil", "erhol", "schäm", "verlieb", "erkält", "ausruh",
+                                          "bedank", "weiger", "verabred", "befind", "sehn"};
+        // The reflexive pronoun of each subject; "sich" is reflexive with any.
+        const QHash<QString, QString> reflexivTill{{"mich", "ich"}, {"dich", "du"}, {"uns", "wir"},
+                                                   {"euch", "ihr"}, {"sich", QString()}};
+        const QRegularExpression del(QStringLiteral("<([^>]*)>"));
+        int reflexiva = 0;
+        for (const QString &fil : {QStringLiteral("VRS57100.DAT"), QStringLiteral("VRS57200.DAT"),
+                                   QStringLiteral("VRS57300.DAT")})
+            for (const QString &rad : kursRader(fil)) {
+                if (!arPost(rad))
+                    continue;
+                str_postarray(NivaFil::utanNiva(rad));
+                QStringList delar;
+                for (auto it = del.globalMatch(postFalt(1)); it.hasNext();)
+                    delar << it.next().captured(1);
+                QString subjekt;
+                for (int i = 0; i < delar.size(); ++i)
+                    if (postFalt(i + 2).toUpper() == QLatin1String("S"))
+                        subjekt = delar[i].toLower();
+                for (int i = 0; i < delar.size(); ++i) {
+                    const auto till = reflexivTill.constFind(delar[i]);
+                    if (till == reflexivTill.cend() || postFalt(i + 2).toUpper() != QLatin1String("AO")
+                        || !(till->isEmpty() || *till == subjekt))
+                        continue;
+                    ++reflexiva;
+                    const QString predikat = i > 0 ? delar[i - 1] : QString();
+                    for (const QString &verb : alltidReflexiva)
+                        QVERIFY2(!predikat.contains(verb), qPrintable(fil + QStringLiteral(": ") + rad));
+                }
+            }
+        QVERIFY(reflexiva >= 3);
+    }
+
+    // The rule of the inserted e, on the pages of the weak verbs and the
+    // imperative: after -d and -t, and after m or n that follow a consonant
+    // other than l, r or h; "lernen" and "wohnen" take none.
+    void theRulePagesTeachWhenAnEIsInserted()
+    {
+        for (const QString &sida : {QStringLiteral("R56201.htm"), QStringLiteral("R56202.htm"),
+                                    QStringLiteral("R56203.htm"), QStringLiteral("R56204.htm"),
+                                    QStringLiteral("R56801.htm")}) {
+            QFile f(reglerKatalog() + QLatin1Char('/') + sida);
+            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(sida));
+            const QString text = Cp1252::decode(f.readAll());
+            QVERIFY2(!text.contains(QStringLiteral("konsonant + m/n")), qPrintable(sida));
+            QVERIFY2(text.contains(QStringLiteral("en annan konsonant än l, r eller h"))
+                         || text.contains(QStringLiteral("en annan konsonant än l, r, h")),
+                     qPrintable(sida));
+            QVERIFY2(text.contains(QStringLiteral("Lern")) || text.contains(QStringLiteral("lern")), qPrintable(sida));
+            QVERIFY2(text.contains(QStringLiteral("tm")), qPrintable(sida)); // atmen, atmest, atmete, Atme
+        }
     }
 
     // Where the pupil clicks a word or a name, the right one is offered once,

@@ -119,8 +119,24 @@ private slots:
         QTest::newRow("mannens hatt: Manns") << "VRS51210.DAT" << "<mannens>" << "Manns";
         QTest::newRow("hundens boll: Hunds") << "VRS51210.DAT" << "<hundens>" << "Hunds";
         QTest::newRow("springer fort: rennt") << "VRS56120.DAT" << "<springer>" << "rennt";
-        QTest::newRow("simmat i sjön: habe") << "VRS56570.DAT" << "simmat i sjön" << "habe";
         QTest::newRow("söt hund: niedlicher") << "VROVN111.DAT" << "<söt> hund" << "niedlicher";
+        // Article and noun in one gap, where the noun has two genitives.
+        QTest::newRow("landets flagga: des Lands") << "VRS51220.DAT" << "<landets>" << "des Lands";
+        QTest::newRow("slutet på dagen: des Tags") << "VRS51220.DAT" << "<på dagen>" << "des Tags";
+        QTest::newRow("en väns adress: eines Freunds") << "VRS51220.DAT" << "<en väns>" << "eines Freunds";
+        QTest::newRow("en väns adress: eines Freundes") << "VRS51220.DAT" << "<en väns>" << "eines Freundes";
+        // The imperative of a separable verb asks the verb; its prefix stands.
+        QTest::newRow("ring mig: Rufe") << "VRS56800.DAT" << "<Ring>" << "Rufe";
+        QTest::newRow("stäng dörren: Mache") << "VRS56800.DAT" << "<Stäng>" << "Mache";
+        QTest::newRow("bor i Berlin: lebst") << "VRS56220.DAT" << "<bor>" << "lebst";
+        QTest::newRow("bodde i Berlin: lebtest") << "VRS56230.DAT" << "<bodde>" << "lebtest";
+        QTest::newRow("reser till Italien: fahren") << "VRS56220.DAT" << "<reser>" << "fahren";
+        QTest::newRow("talade med honom: redete") << "VRS56130.DAT" << "<talade>" << "redete";
+        QTest::newRow("skriver till henne: an sie") << "VRS54200.DAT" << "till <henne>" << "an sie";
+        QTest::newRow("i helgen: übers") << "VRS53200.DAT" << "<i> helgen" << "übers";
+        QTest::newRow("god jul: Schöne") << "VRDIAG12.DAT" << "<God> jul" << "Schöne";
+        QTest::newRow("bästa hälsningar: Viele") << "VROVN112.DAT" << "<Bästa>" << "Viele";
+        QTest::newRow("trevliga helgdagar: frohe") << "VRS52500.DAT" << "<trevliga>" << "frohe";
     }
     void aGapTakesEveryRightWord()
     {
@@ -145,6 +161,8 @@ private slots:
         QTest::addColumn<QString>("svar");
         QTest::newRow("besöker er: sie (them)") << "VRS54200.DAT" << "besöker <er>" << "sie";
         QTest::newRow("husets dörr: Hauss") << "VRS51210.DAT" << "<husets>" << "Hauss";
+        // The sein drill: swimming across the lake takes sein only.
+        QTest::newRow("simmat över sjön: habe") << "VRS56570.DAT" << "simmat över sjön" << "habe";
     }
     void aGapKeepsAWrongWordWrong()
     {
@@ -160,25 +178,43 @@ private slots:
         QCOMPARE(int(AntalFel), 1);
     }
 
-    // Two gaps: the word of each gap, and the short genitive in the second.
-    void aTwoGapSentenceTakesEveryRightWord_data()
+    // Two gaps: the word of each gap counts right; a word right in one gap
+    // of a line is wrong in its other gap, and the item counts wrong however
+    // right the other gap is.
+    void aTwoGapSentenceTakesEachGapsOwnWord_data()
     {
         QTest::addColumn<QString>("fil");
         QTest::addColumn<QString>("bit");
         QTest::addColumn<QString>("svar1");
         QTest::addColumn<QString>("svar2");
-        QTest::newRow("landets flagga: des Lands") << "VRS51220.DAT" << "<landets>" << "des" << "Lands";
-        QTest::newRow("slutet på dagen: des Tags") << "VRS51220.DAT" << "<på dagen>" << "des" << "Tags";
-        QTest::newRow("en väns adress: eines Freunds") << "VRS51220.DAT" << "<en väns>" << "eines" << "Freunds";
-        QTest::newRow("har sprungit: ist gerannt") << "VRS56140.DAT" << "<har sprungit>" << "ist" << "gerannt";
-        QTest::newRow("städas: wird aufgeräumt") << "VRS56720.DAT" << "<städas>" << "wird" << "aufgeräumt";
+        QTest::addColumn<bool>("ratt");
+        QTest::newRow("husets tak: des Hauses") << "VRS51220.DAT" << "<husets>" << "des" << "Hauses" << true;
+        QTest::newRow("har flugit: ist geflogen") << "VRS56140.DAT" << "<har flugit>" << "ist" << "geflogen" << true;
+        QTest::newRow("bakas: wird gebacken") << "VRS56720.DAT" << "<bakas>" << "wird" << "gebacken" << true;
+        QTest::newRow("matades: wurde gefüttert") << "VRS56760.DAT" << "<matades>" << "wurde" << "gefüttert" << true;
+        QTest::newRow("måste arbeta: arbeiten muss") << "VRS54800.DAT" << "<måste>" << "arbeiten" << "muss" << true;
+        QTest::newRow("har flugit: gerannt for ist") << "VRS56140.DAT" << "<har flugit>" << "gerannt" << "geflogen"
+                                                     << false;
+        QTest::newRow("har läst: gerannt for hat") << "VRS56140.DAT" << "<har läst>" << "gerannt" << "gelesen"
+                                                   << false;
+        QTest::newRow("har läst: gelesen for hat") << "VRS56140.DAT" << "<har läst>" << "gelesen" << "gelesen"
+                                                   << false;
+        QTest::newRow("hade flugit: gerannt for wart") << "VRS56150.DAT" << "<hade flugit>" << "gerannt" << "geflogen"
+                                                       << false;
+        QTest::newRow("bakas: aufgeräumt for wird") << "VRS56720.DAT" << "<bakas>" << "aufgeräumt" << "gebacken"
+                                                    << false;
+        QTest::newRow("matades: verlegt for wurde") << "VRS56760.DAT" << "<matades>" << "verlegt" << "gefüttert"
+                                                    << false;
+        QTest::newRow("lärarens bil: Lehrers for des") << "VRS51220.DAT" << "<lärarens>" << "Lehrers" << "Lehrers"
+                                                       << false;
     }
-    void aTwoGapSentenceTakesEveryRightWord()
+    void aTwoGapSentenceTakesEachGapsOwnWord()
     {
         QFETCH(QString, fil);
         QFETCH(QString, bit);
         QFETCH(QString, svar1);
         QFETCH(QString, svar2);
+        QFETCH(bool, ratt);
         QVERIFY2(kursMedRaden(fil, bit), qPrintable(bit));
         std::unique_ptr<TSkrivinf> w;
         QVERIFY(openExercise(w, fil, 0));
@@ -187,32 +223,37 @@ private slots:
         typeAnswer(w->Edit1, svar1);
         QTRY_VERIFY(w->Edit2->isEnabled());
         typeAnswer(w->Edit2, svar2);
-        QCOMPARE(int(AntalRatt), 1);
-        QCOMPARE(int(AntalFel), 0);
+        QCOMPARE(int(AntalRatt), ratt ? 1 : 0);
+        QCOMPARE(int(AntalFel), ratt ? 0 : 1);
     }
 
-    // Multiple choice: the word clicked.
-    void aSentenceTakesEveryRightPreposition_data()
+    // Multiple choice: the word clicked, right or, where it says so, wrong.
+    void aSentenceTakesTheRightPrepositionsOnly_data()
     {
         QTest::addColumn<QString>("fil");
         QTest::addColumn<QString>("bit");
         QTest::addColumn<QString>("svar");
-        QTest::newRow("in einem Konzert") << "VRS55110.DAT" << "Konzert" << "in";
-        QTest::newRow("auf einem Konzert") << "VRS55110.DAT" << "Konzert" << "auf";
-        QTest::newRow("bei der Arbeit") << "VRS55130.DAT" << "Arbeit" << "bei";
-        QTest::newRow("auf der Arbeit") << "VRS55130.DAT" << "Arbeit" << "auf";
-        QTest::newRow("in Urlaub") << "VRS55130.DAT" << "Urlaub" << "in";
-        QTest::newRow("An Heiligabend") << "VRS55130.DAT" << "Heiligabend" << "An";
-        QTest::newRow("am Bahnhof") << "VRS55120.DAT" << "Bahnhof" << "am";
-        QTest::newRow("im Bahnhof") << "VRS55120.DAT" << "Bahnhof" << "im";
-        QTest::newRow("bei der Haltestelle") << "VRS55120.DAT" << "Haltestelle" << "bei";
-        QTest::newRow("im Fenster") << "VRS55300.DAT" << "Fenster" << "im";
+        QTest::addColumn<bool>("ratt");
+        QTest::newRow("in einem Konzert") << "VRS55110.DAT" << "Konzert" << "in" << true;
+        QTest::newRow("auf einem Konzert") << "VRS55110.DAT" << "Konzert" << "auf" << true;
+        QTest::newRow("bei der Arbeit") << "VRS55130.DAT" << "Arbeit" << "bei" << true;
+        QTest::newRow("auf der Arbeit") << "VRS55130.DAT" << "Arbeit" << "auf" << true;
+        QTest::newRow("in Urlaub") << "VRS55130.DAT" << "Urlaub" << "in" << true;
+        QTest::newRow("An Heiligabend") << "VRS55130.DAT" << "Heiligabend" << "An" << true;
+        QTest::newRow("am Bahnhof") << "VRS55120.DAT" << "Bahnhof" << "am" << true;
+        QTest::newRow("im Bahnhof") << "VRS55120.DAT" << "Bahnhof" << "im" << true;
+        QTest::newRow("bei der Haltestelle") << "VRS55120.DAT" << "Haltestelle" << "bei" << true;
+        QTest::newRow("im Fenster") << "VRS55300.DAT" << "Fenster" << "im" << true;
+        QTest::newRow("an einem Kurs") << "VRS55300.DAT" << "Kurs" << "an" << true;
+        // "am" holds the article that "einem" gives again.
+        QTest::newRow("am einem Kurs: wrong") << "VRS55300.DAT" << "Kurs" << "am" << false;
     }
-    void aSentenceTakesEveryRightPreposition()
+    void aSentenceTakesTheRightPrepositionsOnly()
     {
         QFETCH(QString, fil);
         QFETCH(QString, bit);
         QFETCH(QString, svar);
+        QFETCH(bool, ratt);
         const QString rad = kursRad(fil, bit);
         QVERIFY2(!rad.isEmpty(), qPrintable(bit));
         // The sentence once, beside the sentences that put the other words of
@@ -237,11 +278,12 @@ private slots:
             QVERIFY2(panel, qPrintable(klicka));
             const int fore = AntalRatt;
             QTest::mouseClick(panel, Qt::LeftButton);
-            QCOMPARE(int(AntalRatt), fore + 1);
             if (malet) {
-                QCOMPARE(int(AntalFel), 0);
+                QCOMPARE(int(AntalRatt), fore + (ratt ? 1 : 0));
+                QCOMPARE(int(AntalFel), ratt ? 0 : 1);
                 return;
             }
+            QCOMPARE(int(AntalRatt), fore + 1);
         }
         QFAIL("the sentence never came");
     }
@@ -260,6 +302,17 @@ private slots:
         QTest::newRow("varifrån kommer du") << "VRDIAG04.DAT" << "Varifrån" << "Wo kommst du her?";
         QTest::newRow("läkare: Ärztin") << "VRS56440.DAT" << "läkare" << "Ich will Ärztin werden.";
         QTest::newRow("abholen am Bahnhof") << "VRS56320.DAT" << "abholen" << "Am Bahnhof hole ich dich ab.";
+        QTest::newRow("ursäkta: Entschuldigen Sie") << "VRDIAG04.DAT" << "Ursäkta" << "Entschuldigen Sie!";
+        QTest::newRow("ursäkta: Entschuldige") << "VRDIAG04.DAT" << "Ursäkta" << "Entschuldige!";
+        QTest::newRow("förlåt: Tut mir leid") << "VROVN104.DAT" << "Förlåt" << "Tut mir leid!";
+        QTest::newRow("tala långsammare: Sie") << "VROVN104.DAT" << "långsammare" << "Sprechen Sie bitte langsamer.";
+        QTest::newRow("regn i morgon: presens") << "VRS56440.DAT" << "regn i morgon" << "Morgen regnet es.";
+        QTest::newRow("tåget ska komma: ankommen") << "VRS56440.DAT" << "Tåget ska komma"
+                                                   << "Der Zug kommt um fünf Uhr an.";
+        QTest::newRow("ringa dig i kväll: heute Abend först") << "VRS56440.DAT" << "ringa dig"
+                                                              << "Heute Abend rufe ich dich an.";
+        QTest::newRow("aktiv: den Hund först") << "VRS56730.DAT" << "von Peter" << "Den Hund füttert Peter.";
+        QTest::newRow("en vän: eine Freundin") << "VRS54300.DAT" << "en vän#" << "eine Freundin";
     }
     void anAnswerTakesEveryRightForm()
     {
@@ -284,6 +337,12 @@ private slots:
         QTest::newRow("kakan: der Keks") << "VRSK2.vr1" << "kakan#" << "der Keks";
         QTest::newRow("frukten: die Frucht") << "VRSK2.vr1" << "frukten#" << "die Frucht";
         QTest::newRow("att öppna: aufmachen") << "REGVERB.vr2" << "att öppna#" << "aufmachen";
+        QTest::newRow("att räkna: zählen") << "REGVERB.vr2" << "att räkna#" << "zählen";
+        QTest::newRow("två: zwo") << "GRUNDZAH.vr2" << "två#" << "zwo";
+        QTest::newRow("den sjunde: das siebente") << "ORDNUNG.vr2" << "den sjunde#" << "das siebente";
+        // The same word in a word list as in a drill.
+        QTest::newRow("soffan: die Couch") << "VRSK1.vr1" << "soffan#" << "die Couch";
+        QTest::newRow("att prata: sprechen") << "REGVERB.vr2" << "att prata#" << "sprechen";
     }
     void aWordListTakesEveryRightWord()
     {
@@ -310,6 +369,9 @@ private slots:
         QTest::newRow("den första: die erste") << "12den första#" << "die erste";
         QTest::newRow("en och en halv: einundeinhalb") << "18en och en halv#" << "einundeinhalb";
         QTest::newRow("12,99: und Cent") << "12,99" << "zwölf Euro und neunundneunzig Cent";
+        QTest::newRow("3,50: Cent without und") << "3,50" << "drei Euro fünfzig Cent";
+        QTest::newRow("1,20: und without Cent") << "1,20" << "ein Euro und zwanzig";
+        QTest::newRow("två: zwo") << "1två#" << "zwo";
     }
     void aLevelItemTakesEveryRightForm()
     {

@@ -211,6 +211,8 @@ private slots:
         QVERIFY(!sparaStegNiva(kFil, QStringLiteral("Kim"), 9));
         QCOMPARE(innehall(), fore);
         QCOMPARE(meddelanden.texts(), QStringList{QStringLiteral("Nivån kunde inte sparas i filen ") + sokvag()
+                                                  + QStringLiteral(": ingen ny fil kan skapas i katalogen ")
+                                                  + m_course->path(QStringLiteral("RESULTAT"))
                                                   + QStringLiteral(". Den gamla nivåfilen är oförändrad.")});
     }
 

@@ -29,7 +29,10 @@ void say(const QByteArray &line)
 // One program with the pupil's protocol open, testing one area.
 bool area(const QString &name, int k)
 {
-    const bool elsewhere = claimProtocol(name);
+    QString problem;
+    const bool elsewhere = claimProtocol(name, &problem);
+    if (!problem.isEmpty())
+        MessageBox::warning(problem);
     HaemtaDiagnos(name);
     say(elsewhere ? "ready, open elsewhere" : "ready");
     QFile in;

@@ -10,6 +10,7 @@
 #include "platform/OpenClaim.h"
 #include "platform/ProgramPath.h"
 #include "results/diagnosregister.h"
+#include "results/diagnossession.h"
 #include "results/diagnosstatus.h"
 #include "results/protokolltabell.h"
 
@@ -93,6 +94,14 @@ class TestDiagnosisRegister : public QObject
     QString registerMissingText() const
     {
         return QStringLiteral("Diagnosfilen ") + registerPath() + QStringLiteral(" saknas eller är felaktig");
+    }
+    // What a save says when the register's place holds no register.
+    QString noRegisterSaveText() const
+    {
+        return QStringLiteral("Diagnosen kunde inte sparas i katalogen ") + dir() + QStringLiteral(": filen ")
+               + registerPath()
+               + QStringLiteral(" är ingen diagnosfil. Läraren kan börja en ny diagnosfil med \"Ta bort alla "
+                                "diagnoser\".");
     }
     QStringList filesInDir() const { return QDir(dir()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot); }
 
@@ -346,8 +355,14 @@ private slots:
         DiagRad = 13;
         diagnosback(19);
 
-        QCOMPARE(m.texts(), QStringList{QStringLiteral("Diagnosen kunde inte sparas i katalogen ") + dir()
-                                        + QStringLiteral(". Kontrollera att katalogen finns och att det går att skriva i den.")});
+        // A directory in the register's place was told when the pupil was
+        // read; the save says what it is.
+        QCOMPARE(m.texts(),
+                 QStringList{fault == QLatin1String("register")
+                                 ? noRegisterSaveText()
+                                 : QStringLiteral("Diagnosen kunde inte sparas i katalogen ") + dir()
+                                       + QStringLiteral(". Kontrollera att katalogen finns och att det går att "
+                                                        "skriva i den.")});
         QCOMPARE(DiagSpara, quint8(1));
         if (fault == QLatin1String("slask"))
             QCOMPARE(readAll(registerPath()), before);
@@ -612,27 +627,44 @@ private slots:
     }
 
     // A pupil deleted from the register while this program had the record
-    // comes back only when the pupil says so.
+    // comes back only when the pupil says so, and then only with what was
+    // done here since: the old record stays deleted. The question tells a
+    // single delete from "Ta bort alla diagnoser", also when another pupil
+    // has started a new register since.
     void aDeletedPupilComesBackOnlyOnYes_data()
     {
-        QTest::addColumn<bool>("archived"); // "Ta bort alla diagnoser", else the pupil alone
+        QTest::addColumn<QString>("how"); // "one", "all", or "all, then Bo saved"
         QTest::addColumn<bool>("yes");
-        QTest::newRow("deleted, Ja") << false << true;
-        QTest::newRow("deleted, Nej") << false << false;
-        QTest::newRow("all deleted, Ja") << true << true;
-        QTest::newRow("all deleted, Nej") << true << false;
+        QTest::newRow("deleted, Ja") << "one" << true;
+        QTest::newRow("deleted, Nej") << "one" << false;
+        QTest::newRow("all deleted, Ja") << "all" << true;
+        QTest::newRow("all deleted, Nej") << "all" << false;
+        QTest::newRow("all deleted, new register, Ja") << "all, then Bo saved" << true;
+        QTest::newRow("all deleted, new register, Nej") << "all, then Bo saved" << false;
     }
     void aDeletedPupilComesBackOnlyOnYes()
     {
-        QFETCH(bool, archived);
+        QFETCH(QString, how);
         QFETCH(bool, yes);
+        const bool archived = how != QLatin1String("one");
         writeRegister(rawRecord("Anna", "", 12) + rawRecord("Bo"));
         HaemtaDiagnos(QStringLiteral("Anna"));
+        const TDiagnosPost anna = AktivDiagnos;
+        const DiagnosSession annasSession = sessionOfAktivDiagnos();
         MessageRecorder m;
         if (archived)
             QVERIFY(ArkiveraDiagnoser());
         else
             writeRegister(rawRecord("Bo"));
+        if (how == QLatin1String("all, then Bo saved")) {
+            // Another program saves Bo into a new register.
+            HaemtaDiagnos(QStringLiteral("Bo"));
+            DiagRad = 1;
+            diagnosback(5);
+            QVERIFY(SparaProtokoll());
+            AktivDiagnos = anna;
+            sessionOfAktivDiagnos() = annasSession;
+        }
         const QByteArray before = readAll(registerPath());
         setProtocolRedraw([] {
             if (DiagSpara)
@@ -642,12 +674,12 @@ private slots:
         m.answer(yes ? QMessageBox::Yes : QMessageBox::No);
         DiagRad = 3;
         diagnosback(16);
-        const QString ask = QStringLiteral(" Vill du spara resultaten som en ny diagnos för \"Anna\"? Svarar du Nej "
-                                           "sparas ingenting.");
-        QCOMPARE(m.texts(), QStringList{archived ? QStringLiteral("Diagnosfilen ") + registerPath()
-                                                       + QStringLiteral(" finns inte längre: alla diagnoser har tagits "
-                                                                        "bort medan protokollet för \"Anna\" var öppet "
-                                                                        "här.")
+        const QString ask = QStringLiteral(" Vill du spara resultaten som en ny diagnos för \"Anna\"? Då sparas bara "
+                                           "de nya resultaten härifrån; det som fanns i den borttagna diagnosen "
+                                           "kommer inte tillbaka. Svarar du Nej sparas ingenting.");
+        QCOMPARE(m.texts(), QStringList{archived ? QStringLiteral("Alla diagnoser har tagits bort ur diagnosfilen ")
+                                                       + registerPath()
+                                                       + QStringLiteral(" medan protokollet för \"Anna\" var öppet här.")
                                                        + ask
                                                  : QStringLiteral("Diagnosen för \"Anna\" har tagits bort ur "
                                                                   "diagnosfilen ")
@@ -659,11 +691,11 @@ private slots:
             const QByteArray b = readAll(registerPath());
             QCOMPARE(b.left(before.size()), before);
             QCOMPARE(b.size(), before.size() + 348);
-            checkFields(TDiagnosPost::fromBytes(b.right(348)), QStringLiteral("R1=12 R3=16 S3=2"));
+            checkFields(TDiagnosPost::fromBytes(b.right(348)), QStringLiteral("R1=0 S1=0 R2=0 S2=1 R3=16 S3=2 S4=2"));
             return;
         }
         QCOMPARE(readAll(registerPath()), before);
-        QCOMPARE(QFileInfo::exists(registerPath()), !archived);
+        QCOMPARE(QFileInfo::exists(registerPath()), how != QLatin1String("all"));
         // Asked once for what the pupil has: the protocol's "Avbryta" adds
         // nothing and asks nothing more; a new result asks again.
         QCOMPARE(sparaAktivDiagnos(), Sparning::Avstod);
@@ -682,11 +714,11 @@ private slots:
         const QByteArray before = readAll(registerPath());
         QVERIFY(!protocolIsOpen(QStringLiteral("Anna")));
         auto other = std::make_unique<OpenClaim>(protocolMarker(QStringLiteral("anna")));
-        QVERIFY(!other->take());
+        QCOMPARE(other->take(), OpenClaim::Outcome::Alone);
         QVERIFY(protocolIsOpen(QStringLiteral("ANNA")));
         QVERIFY(!protocolIsOpen(QStringLiteral("Bo")));
         OpenClaim cilla(protocolMarker(QStringLiteral("Cilla")));
-        QVERIFY(!cilla.take());
+        QCOMPARE(cilla.take(), OpenClaim::Outcome::Alone);
         QCOMPARE(protocolsOpen(), (QStringList{QStringLiteral("Anna"), QStringLiteral("Cilla")}));
         // A second login of the same pupil learns it, and shares the claim.
         QVERIFY(claimProtocol(QStringLiteral("Anna")));
@@ -781,6 +813,20 @@ private slots:
                                                "en ny diagnosfil börjar.")));
         QCOMPARE(readAll(registerPath() + QStringLiteral(".bad")), bytes);
 
+        // A later run (here: the same bytes, touched) is told again, but the
+        // copy made is enough.
+        QFile touched(registerPath());
+        QVERIFY(touched.open(QIODevice::ReadWrite));
+        QVERIFY(touched.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
+        touched.close();
+        m.clear();
+        QVERIFY(!readRegisterNames(names));
+        QCOMPARE(m.count(), 1);
+        QVERIFY(m.last().contains(QStringLiteral(". Hela filen har kopierats till ") + registerPath()
+                                  + QStringLiteral(".bad. ")));
+        QCOMPARE(filesInDir(), (QStringList{QStringLiteral("TDIAG.DIA"), QStringLiteral("TDIAG.DIA.bad")}));
+        m.clear();
+
         // Nobody is found in it, deleted from it or saved into it.
         m.clear();
         QCOMPARE(HaemtaDiagnos(QStringLiteral("Anna")), QString());
@@ -790,10 +836,7 @@ private slots:
         DiagRad = 1;
         QString fel;
         QVERIFY(!SparaProtokoll(&fel));
-        QCOMPARE(fel, QStringLiteral("Diagnosen kunde inte sparas i katalogen ") + dir() + QStringLiteral(": filen ")
-                          + registerPath()
-                          + QStringLiteral(" är ingen diagnosfil. Läraren kan börja en ny diagnosfil med \"Ta bort "
-                                           "alla diagnoser\"."));
+        QCOMPARE(fel, noRegisterSaveText());
         QCOMPARE(DiagSpara, quint8(1));
         RaderaNamn = QStringLiteral("Anna");
         RaderaLage = 1;
@@ -807,6 +850,135 @@ private slots:
         QCOMPARE(readAll(dir() + QStringLiteral("/VR0212010823.DIS")), bytes);
         QVERIFY(SparaProtokoll());
         QCOMPARE(readAll(registerPath()), AktivDiagnos.toBytes());
+    }
+
+    // A directory in the register's place is told when the register is
+    // read, once; a save says that it is no register; "Ta bort alla
+    // diagnoser" moves it aside under the archive name, whole, and the next
+    // save starts a new register.
+    void aDirectoryInTheRegistersPlaceIsToldAndArchived()
+    {
+        m_course->mkdir(QStringLiteral("RESULTAT/TDIAG.DIA"));
+        m_course->writeBytes(QStringLiteral("RESULTAT/TDIAG.DIA/inuti"), "kvar");
+        MessageRecorder m;
+        m.answer(QMessageBox::Yes);
+        QStringList names;
+        QVERIFY(!readRegisterNames(names));
+        QCOMPARE(m.texts(), QStringList{QStringLiteral("Filen ") + registerPath()
+                                        + QStringLiteral(" är ingen diagnosfil: det är en katalog. Inga elever visas "
+                                                         "från den, och ingenting sparas förrän läraren väljer \"Ta "
+                                                         "bort alla diagnoser\": då flyttas den undan och en ny "
+                                                         "diagnosfil börjar.")});
+        m.clear();
+        QVERIFY(!readRegisterNames(names)); // told once
+        QCOMPARE(m.count(), 0);
+        choosePupil(QStringLiteral("Kim"));
+        DiagRad = 1;
+        QString fel;
+        QVERIFY(!SparaProtokoll(&fel));
+        QCOMPARE(fel, noRegisterSaveText());
+
+        QVERIFY(ArkiveraDiagnoser());
+        QCOMPARE(m.count(), 0);
+        QCOMPARE(readAll(dir() + QStringLiteral("/VR0212010823.DIS/inuti")), QByteArray("kvar"));
+        QVERIFY(SparaProtokoll());
+        QCOMPARE(readAll(registerPath()), AktivDiagnos.toBytes());
+    }
+
+    // A protocol marker that cannot be used (a directory, a link) claims
+    // nothing and is told with the reason and the remedy; nothing is made
+    // through the link. A register lock that cannot be used stops the
+    // teacher's delete and "Ta bort alla diagnoser", and says why.
+    void anUnusableMarkerOrLockIsTold_data()
+    {
+        QTest::addColumn<bool>("link"); // else a directory
+        QTest::newRow("directory") << false;
+        QTest::newRow("link") << true;
+    }
+    void anUnusableMarkerOrLockIsTold()
+    {
+        QFETCH(bool, link);
+        writeRegister(rawRecord("Anna") + rawRecord("Bo"));
+        const QByteArray before = readAll(registerPath());
+        const QString outside = m_course->path(QStringLiteral("ANNAT/made"));
+        m_course->mkdir(QStringLiteral("ANNAT"));
+        auto block = [&](const QString &path) {
+            if (link)
+                QVERIFY(QFile::link(outside, path));
+            else
+                QVERIFY(QDir().mkdir(path));
+        };
+        const QString why = link ? QStringLiteral(" är en symbolisk länk, och en låsfil används aldrig genom en länk.")
+                                 : QStringLiteral(" är en katalog.");
+        const QString rm = link ? QStringLiteral("rm ") : QStringLiteral("rm -r ");
+
+        const QString marker = protocolMarker(QStringLiteral("Anna"));
+        block(marker);
+        QString problem;
+        QVERIFY(!claimProtocol(QStringLiteral("Anna"), &problem));
+        QCOMPARE(problem, QStringLiteral("Låsfilen ") + marker + why
+                              + QStringLiteral(" Den visar andra program att protokollet för \"Anna\" är öppet. "
+                                               "Därför kan programmet inte se om protokollet redan är öppet i ett "
+                                               "annat program, och andra program ser inte att det är öppet här. Den "
+                                               "som sköter datorn kan rätta det genom att ta bort den; programmet gör "
+                                               "då en ny som alla konton i katalogen kan använda, till exempel:\n")
+                              + rm + marker);
+        releaseProtocol();
+        QVERIFY(claimProtocol(QStringLiteral("Bo"), &problem) == false && problem.isEmpty());
+        releaseProtocol();
+
+        const QString lock = dir() + QStringLiteral("/.TDIAG.DIA.lock");
+        block(lock);
+        const QString lockWhy = QStringLiteral("Låsfilen ") + lock + why
+                                + QStringLiteral(" Utan låset kan program som sparar samtidigt göra att resultat går "
+                                                 "förlorade, och därför sparas ingenting i diagnosfilen ")
+                                + registerPath()
+                                + QStringLiteral(" från det här kontot. Den som sköter datorn kan rätta det genom att "
+                                                 "ta bort den; programmet gör då en ny som alla konton i katalogen kan "
+                                                 "använda, till exempel:\n")
+                                + rm + lock;
+        MessageRecorder m;
+        m.answer(QMessageBox::Yes);
+        tellRegisterObstacle();
+        QCOMPARE(m.texts(), QStringList{lockWhy});
+        m.clear();
+        chooseForDelete(QStringLiteral("Anna"));
+        QVERIFY(!SparaRaderaProt());
+        QCOMPARE(m.texts(), QStringList{QStringLiteral("Diagnosen \"Anna\" kan inte tas bort. ") + lockWhy});
+        m.clear();
+        QVERIFY(!ArkiveraDiagnoser());
+        QCOMPARE(m.texts(), QStringList{QStringLiteral("Diagnosfilen ") + registerPath()
+                                        + QStringLiteral(" kunde inte döpas om till VR0212010823.DIS. Diagnoserna är "
+                                                         "kvar i filen. ")
+                                        + lockWhy});
+        QCOMPARE(readAll(registerPath()), before);
+        QVERIFY(!QFileInfo::exists(outside));
+    }
+
+    // "Ta bort alla diagnoser" removes the markers of protocols that no
+    // program has open; one still open stays, and is still seen.
+    void unheldMarkersGoWithTheRegister()
+    {
+        writeRegister(rawRecord("Anna") + rawRecord("Bo") + rawRecord("Cilla"));
+        OpenClaim anna(protocolMarker(QStringLiteral("Anna")));
+        QCOMPARE(anna.take(), OpenClaim::Outcome::Alone);
+        for (const char *n : {"Bo", "Cilla", "Dora"}) {
+            OpenClaim ended(protocolMarker(QString::fromLatin1(n)));
+            QCOMPARE(ended.take(), OpenClaim::Outcome::Alone);
+        }
+        auto markers = [this] {
+            return QDir(dir()).entryList({QStringLiteral(".TDIAG.DIA.*.open")}, QDir::Files | QDir::Hidden);
+        };
+        QCOMPARE(markers().size(), 4);
+        MessageRecorder m;
+        m.answer(QMessageBox::Yes);
+        QVERIFY(ArkiveraDiagnoser());
+        QCOMPARE(markers(), QStringList{QFileInfo(protocolMarker(QStringLiteral("Anna"))).fileName()});
+        QVERIFY(protocolIsOpen(QStringLiteral("Anna")));
+        // A claim taken again makes its marker anew.
+        OpenClaim bo(protocolMarker(QStringLiteral("Bo")));
+        QCOMPARE(bo.take(), OpenClaim::Outcome::Alone);
+        QVERIFY(protocolIsOpen(QStringLiteral("Bo")));
     }
 
     void directoryWriteTest_data()
@@ -833,6 +1005,9 @@ private slots:
         QTest::newRow("another account's marker is no obstacle")
             << QStringLiteral("ELEVER") << QStringLiteral("ELEVER/temp.dtt is a directory") << true
             << QStringLiteral("ELEVER") << QStringList();
+        QTest::newRow("a link in the marker's place is not followed")
+            << QStringLiteral("ELEVER") << QStringLiteral("ELEVER/temp.dtt is a link") << true
+            << QStringLiteral("ELEVER") << QStringList();
         QTest::newRow("fallback cannot be written")
             << QStringLiteral("SAKNAS") << QStringLiteral("RESULTAT takes no new file") << false << QStringLiteral("RESULTAT")
             << QStringList{QStringLiteral("Diagnosen kan inte sparas i katalogen <K> och inte heller i katalogen <F>. Inga diagnoser kan sparas.")};
@@ -856,6 +1031,12 @@ private slots:
         } else if (blocker == QLatin1String("ELEVER/temp.dtt is a directory")) {
             m_course->mkdir(blocker.section(QLatin1Char(' '), 0, 0)); // stands for a file no one else can write
         }
+        // A link to a place outside the result folders, where a file could be made.
+        const QString outside = m_course->path(QStringLiteral("ANNAT/temp.dtt"));
+        if (blocker == QLatin1String("ELEVER/temp.dtt is a link")) {
+            m_course->mkdir(QStringLiteral("ANNAT"));
+            QVERIFY(QFile::link(outside, m_course->path(QStringLiteral("ELEVER/temp.dtt"))));
+        }
         std::optional<ClosedDirectory> closed;
         if (blocker == QLatin1String("RESULTAT takes no new file")) {
             closed.emplace(dir());
@@ -872,7 +1053,9 @@ private slots:
         QCOMPARE(DiagnosFileWish(k), result);
         QCOMPARE(m.texts(), messages);
         if (result)
-            QVERIFY(QFileInfo::exists(m_course->path(katalog + QStringLiteral("/temp.dtt"))));
+            QVERIFY(QFileInfo::exists(m_course->path(katalog + QStringLiteral("/temp.dtt")))
+                    || QFileInfo(m_course->path(katalog + QStringLiteral("/temp.dtt"))).isSymLink());
+        QVERIFY(!QFileInfo::exists(outside));
         // A usable fallback has been tested; a usable directory leaves it alone.
         const bool fallbackUsable = blocker.isEmpty() || blocker == QLatin1String("no RESULTAT");
         QCOMPARE(QFileInfo(dir() + QStringLiteral("/temp.dtt")).isFile(),

@@ -6,6 +6,7 @@
 #include "frame/vrsku1.h"
 #include "platform/Clock.h"
 #include "results/diagnosregister.h"
+#include "results/diagnossession.h"
 #include "results/diagnosstatus.h"
 
 class TestDiagnosisStatus : public QObject
@@ -159,6 +160,91 @@ private slots:
         QCOMPARE(AktivDiagnos.toBytes(), before);
         QCOMPARE(DiagSpara, quint8(0));
         QCOMPARE(redraws, 0);
+    }
+
+    // The register merge: a save writes into the stored record (which
+    // another program may have changed since this one read the pupil) the
+    // areas tested here, and with each the status that its result gives the
+    // next area of its chain: a passed area opens the next, a failed one
+    // closes it again, whatever the stored record says. Nothing else of the
+    // stored record changes.
+    void mergeFollowsTheChains_data()
+    {
+        QTest::addColumn<QString>("before");    // "k:r …": tests in the record as this program read it
+        QTest::addColumn<QString>("elsewhere"); // "k:r …": tests saved by another program since
+        QTest::addColumn<QString>("here");      // "k:r …": tests reported here
+        QTest::addColumn<QString>("expected");  // fields of the merged record
+        QTest::newRow("a pass opens the next") << "" << "" << "5:16" << "R5=16 S5=2 S6=2";
+        QTest::newRow("a pass opens the next that another program locked")
+            << "" << "5:3" << "5:16" << "R5=16 S5=2 S6=2";
+        QTest::newRow("a pass opens the next again, as it was when read")
+            << "5:16" << "5:3" << "5:17" << "R5=17 S5=2 S6=2";
+        QTest::newRow("a failure closes the next again") << "" << "5:17" << "5:4" << "R5=4 S5=3 S6=1";
+        QTest::newRow("a failure closes the next again, as it was when read")
+            << "5:3" << "5:17" << "5:4" << "R5=4 S5=3 S6=1";
+        QTest::newRow("a failure closes the next whatever its result")
+            << "" << "5:17 6:18" << "5:4" << "R5=4 S5=3 R6=18 S6=1";
+        QTest::newRow("a pass at a chain's end opens nothing")
+            << "" << "5:3" << "4:19" << "R4=19 S4=2 R5=3 S5=3 S6=1";
+        QTest::newRow("an area alone opens nothing") << "" << "16:5" << "15:18" << "R15=18 S15=2 R16=5 S16=3";
+        QTest::newRow("the area before stays as stored")
+            << "" << "1:16" << "2:18" << "R1=16 S1=2 R2=18 S2=2 S3=2";
+        QTest::newRow("an area not tested here leaves its next as stored")
+            << "9:3" << "9:17 11:3" << "15:16" << "R9=17 S10=2 R11=3 S12=1 R15=16 S15=2";
+        QTest::newRow("a chain tested here and elsewhere")
+            << "" << "1:16 3:18" << "1:9 13:15" << "R1=9 S1=3 S2=1 R3=18 S3=2 S4=2 R13=15 S13=2 S14=2";
+    }
+    void mergeFollowsTheChains()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, elsewhere);
+        QFETCH(QString, here);
+        QFETCH(QString, expected);
+        auto tested = [](TDiagnosPost p, const QString &tests) {
+            AktivDiagnos = p;
+            for (const QString &t : tests.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                DiagRad = t.section(QLatin1Char(':'), 0, 0).toInt();
+                diagnosback(t.section(QLatin1Char(':'), 1).toInt());
+            }
+            return AktivDiagnos;
+        };
+        const TDiagnosPost read = tested(AktivDiagnos, before);
+        DiagnosSession session;
+        session.namn = read.Namn;
+        session.iRegistret = true;
+        session.bas = read;
+        for (const QString &t : here.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            session.provade.insert(t.section(QLatin1Char(':'), 0, 0).toInt());
+        const TDiagnosPost stored = tested(read, elsewhere);
+        const TDiagnosPost aktiv = tested(read, here);
+
+        const TDiagnosPost merged = withSessionChanges(stored, aktiv, session);
+
+        // Every field not named is as stored.
+        TDiagnosPost want = stored;
+        for (const QString &f : expected.split(QLatin1Char(' '))) {
+            const int k = f.mid(1).section(QLatin1Char('='), 0, 0).toInt();
+            const int v = f.section(QLatin1Char('='), 1).toInt();
+            if (f.startsWith(QLatin1Char('R')))
+                want.Resultat[k] = v;
+            else
+                want.Status[k] = quint8(v);
+        }
+        for (const QString &t : here.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const int k = t.section(QLatin1Char(':'), 0, 0).toInt();
+            want.Ar[k] = aktiv.Ar[k];
+            want.Manad[k] = aktiv.Manad[k];
+            want.Dag[k] = aktiv.Dag[k];
+            want.Timme[k] = aktiv.Timme[k];
+            want.Minut[k] = aktiv.Minut[k];
+        }
+        for (int k = 1; k <= DiagnosOmradesAntal; ++k) {
+            QVERIFY2(merged.Resultat[k] == want.Resultat[k],
+                     qPrintable(QStringLiteral("R%1=%2, but %3").arg(k).arg(want.Resultat[k]).arg(merged.Resultat[k])));
+            QVERIFY2(merged.Status[k] == want.Status[k],
+                     qPrintable(QStringLiteral("S%1=%2, but %3").arg(k).arg(want.Status[k]).arg(merged.Status[k])));
+        }
+        QCOMPARE(merged.toBytes(), want.toBytes());
     }
 
     void areaOfAPracticeExercise_data()

@@ -2,6 +2,7 @@
 // the real exercise window, the buttons, the layout on any screen and the
 // printout.
 
+#include "ClosedDirectory.h"
 #include "FrageOvning.h"
 #include "MessageRecorder.h"
 #include "TestCourse.h"
@@ -623,17 +624,22 @@ private slots:
         bjornArSparad();
     }
 
-    // The pupil was deleted while the protocol was open: "&Avbryta" asks
-    // whether to keep the results as a new record, once, and closes either
-    // way; without a yes the register stays without the pupil.
-    void avbrytaAfterTheTeachersDeleteAsksOnce_data()
+    // The pupil was deleted while the protocol was open. An untouched
+    // protocol closes without a question and the pupil stays deleted; a
+    // result reported after the delete asks once whether to keep it as a new
+    // record, which then holds only that result; "&Avbryta" asks nothing
+    // more and closes either way.
+    void afterTheTeachersDeleteOnlyNewResultsAreAsked_data()
     {
+        QTest::addColumn<int>("resultat"); // reported after the delete; 0 = none
         QTest::addColumn<bool>("yes");
-        QTest::newRow("Ja") << true;
-        QTest::newRow("Nej") << false;
+        QTest::newRow("untouched") << 0 << true;
+        QTest::newRow("a test, Ja") << 17 << true;
+        QTest::newRow("a test, Nej") << 17 << false;
     }
-    void avbrytaAfterTheTeachersDeleteAsksOnce()
+    void afterTheTeachersDeleteOnlyNewResultsAreAsked()
     {
+        QFETCH(int, resultat);
         QFETCH(bool, yes);
         TDiagnosPost bo;
         bo.Namn = QStringLiteral("Bo");
@@ -646,18 +652,73 @@ private slots:
         m_course->writeBytes(QStringLiteral("RESULTAT/TDIAG.DIA"), bo.toBytes()); // the teacher's delete
         MessageRecorder m;
         m.answer(yes ? QMessageBox::Yes : QMessageBox::No);
+        if (resultat > 0) {
+            DiagRad = 15;
+            diagnosback(resultat);
+            QCOMPARE(m.count(), 1);
+            QVERIFY(m.last().startsWith(QStringLiteral("Diagnosen för \"Björn\" har tagits bort ur diagnosfilen ")));
+        }
         avbryt(QStringLiteral("button"));
-        QCOMPARE(m.count(), 1);
-        QVERIFY(m.last().startsWith(QStringLiteral("Diagnosen för \"Björn\" har tagits bort ur diagnosfilen ")));
+        QCOMPARE(m.count(), resultat > 0 ? 1 : 0);
         QVERIFY(!m_p->isVisible());
         QCOMPARE(int(DiagAvbruten), 1);
         const QList<TDiagnosPost> reg = lasRegistret(registerPath());
-        QCOMPARE(reg.size(), yes ? 2 : 1);
+        const bool sparad = resultat > 0 && yes;
+        QCOMPARE(reg.size(), sparad ? 2 : 1);
         QCOMPARE(reg[0].Namn, QStringLiteral("Bo"));
-        if (yes) {
+        if (sparad) {
             QCOMPARE(reg[1].Namn, QStringLiteral("Björn"));
-            QCOMPARE(reg[1].Resultat[7], 3);
+            QCOMPARE(reg[1].Resultat[15], resultat);
+            QCOMPARE(reg[1].Resultat[7], 0); // the deleted record's result does not come back
         }
+    }
+
+    // A test whose result cannot be saved is told once, when it reports;
+    // closing the exercise does not tell it again. "&Avbryta" asks whether
+    // to close without the results, since they would be lost; a protocol
+    // with nothing new closes without a word in the same folder.
+    void aFailedSaveIsToldOnce()
+    {
+        standIns();
+        registreraFonster(QStringLiteral("TSKRIV"), [this] {
+            m_oppnade << QStringLiteral("TSKRIV");
+            diagnosback(18); // the test's end, with the window still open
+        });
+        m_course->writeBytes(QStringLiteral("RESULTAT/TDIAG.DIA"), AktivDiagnos.toBytes());
+        HaemtaDiagnos(QStringLiteral("Anna"));
+        oppna();
+        MessageRecorder m;
+        {
+            // A folder that takes no new file: the register cannot be replaced.
+            ClosedDirectory closed(m_course->path(QStringLiteral("RESULTAT")));
+            if (!closed.isClosed())
+                QSKIP("this file system cannot keep a directory from taking new files");
+            klickaRad(1);
+            QTest::keyClick(m_p->StringGrid1, Qt::Key_Return);
+            QCOMPARE(m_oppnade, QStringList{QStringLiteral("TSKRIV")});
+            QCOMPARE(m.count(), 1);
+            QCOMPARE(m.requests().first().kind, MessageBox::Kind::Warning);
+            QVERIFY(m.last().startsWith(QStringLiteral("Diagnosen kunde inte sparas i katalogen ")));
+            QCOMPARE(cell(1, 2).trimmed(), QStringLiteral("18"));
+
+            m.answer(QMessageBox::No);
+            avbryt(QStringLiteral("button"));
+            QCOMPARE(m.count(), 2);
+            QCOMPARE(m.requests().last().kind, MessageBox::Kind::Question);
+            QVERIFY(m.last().contains(QStringLiteral("Vill du stänga det ändå?")));
+            QVERIFY(m_p->isVisible());
+        }
+        avbryt(QStringLiteral("button"));
+        QVERIFY(!m_p->isVisible());
+        QCOMPARE(lasRegistret(registerPath()).value(0).Resultat[1], 18);
+
+        // Nothing new: no save, no question, also where none can be made.
+        HaemtaDiagnos(QStringLiteral("Anna"));
+        oppna();
+        ClosedDirectory closed(m_course->path(QStringLiteral("RESULTAT")));
+        avbryt(QStringLiteral("button"));
+        QVERIFY(!m_p->isVisible());
+        QCOMPARE(m.count(), 2);
     }
 
     // A result reported while another program has saved for the same pupil:

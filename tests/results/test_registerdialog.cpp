@@ -643,7 +643,7 @@ private slots:
         writeRegister(threePupils());
         OpenClaim other(protocolMarker(QStringLiteral("Bert")));
         if (openElsewhere)
-            QVERIFY(!other.take());
+            QCOMPARE(other.take(), OpenClaim::Outcome::Alone);
         MessageRecorder m;
         m.answer(yes ? QMessageBox::Yes : QMessageBox::No);
         auto d = openDialog();
@@ -666,6 +666,36 @@ private slots:
         other.release();
         QVERIFY(!protocolIsOpen(QStringLiteral("Bert"))); // the claim ended with the protocol
         QCOMPARE(int(OvningsLage), shown ? 2 : 0);
+    }
+
+    // A marker that cannot be used (here a directory in its place) cannot
+    // show whether the protocol is open elsewhere: the pupil is told so,
+    // with the remedy, and chooses; "Nej" opens nothing.
+    void anUnusableMarkerIsToldAtLogin_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Ja") << true;
+        QTest::newRow("Nej") << false;
+    }
+    void anUnusableMarkerIsToldAtLogin()
+    {
+        QFETCH(bool, yes);
+        writeRegister(threePupils());
+        const QString marker = protocolMarker(QStringLiteral("Bert"));
+        QVERIFY(QDir().mkdir(marker));
+        MessageRecorder m;
+        m.answer(yes ? QMessageBox::Yes : QMessageBox::No);
+        auto d = openDialog();
+        select(*d, QStringLiteral("Bert"));
+        enter(d->ListBox1);
+        QVERIFY(!d->isVisible());
+        QCOMPARE(m.count(), 1);
+        QCOMPARE(m.requests().first().kind, MessageBox::Kind::Question);
+        QVERIFY(m.last().startsWith(QStringLiteral("Låsfilen ") + marker + QStringLiteral(" är en katalog.")));
+        QVERIFY(m.last().endsWith(QStringLiteral("rm -r ") + marker
+                                  + QStringLiteral("\n\nVill du öppna protokollet ändå?")));
+        QCOMPARE(m_protocolFor, yes ? QStringList{QStringLiteral("Bert")} : QStringList());
+        QCOMPARE(int(OvningsLage), yes ? 2 : 0);
     }
 
     void nameListOfTheDirectoryInUse()
@@ -870,7 +900,7 @@ private slots:
         writeRegister(threePupils());
         const QByteArray before = readAll(registerFile());
         OpenClaim other(protocolMarker(QStringLiteral("Rolf")));
-        QVERIFY(!other.take());
+        QCOMPARE(other.take(), OpenClaim::Outcome::Alone);
         MessageRecorder m;
         m.answer(QMessageBox::No);
         m.answer(QMessageBox::Yes);

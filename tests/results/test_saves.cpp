@@ -28,6 +28,8 @@
 
 #include <optional>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -122,6 +124,35 @@ struct AreaProgram
     {
         p.closeWriteChannel();
         return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+};
+
+// A copy of the helper program that every account may start: the build may
+// lie where only root can enter (a clone in /root).
+struct HelperForAll
+{
+    QTemporaryDir bin;
+    QString path = bin.path() + QStringLiteral("/saveloop");
+
+    bool ready() const
+    {
+        return QFile::copy(SaveLoop::program(), path) && ::chmod(QFile::encodeName(bin.path()).constData(), 0755) == 0
+               && ::chmod(QFile::encodeName(path).constData(), 0755) == 0;
+    }
+    // Starts it with args, as the account 'nobody' through setpriv when
+    // setpriv is given, else as this account.
+    void start(QProcess &p, const QStringList &args, const QString &setpriv) const
+    {
+        if (setpriv.isEmpty()) {
+            p.start(path, args);
+            return;
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        p.setProcessEnvironment(env);
+        p.start(setpriv, QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                     QStringLiteral("--clear-groups"), path}
+                             + args);
     }
 };
 
@@ -345,7 +376,9 @@ private slots:
         QVERIFY(pupil.end());
         const QByteArray told = pupil.p.readAllStandardError();
         QVERIFY2(told.contains("Diagnosen för \"Kim\" har tagits bort ur diagnosfilen"), told.constData());
-        QVERIFY(told.contains("Vill du spara resultaten som en ny diagnos för \"Kim\"? Svarar du Nej sparas ingenting."));
+        QVERIFY(told.contains("Vill du spara resultaten som en ny diagnos för \"Kim\"? Då sparas bara de nya "
+                              "resultaten härifrån; det som fanns i den borttagna diagnosen kommer inte tillbaka. "
+                              "Svarar du Nej sparas ingenting."));
 
         const QByteArray base = baseFile(QStringLiteral("register"));
         QCOMPARE(readAll(file), base.left(DiagnosPostStorlek) + base.right(DiagnosPostStorlek));
@@ -416,13 +449,8 @@ private slots:
         const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
         if (::geteuid() != 0 || setpriv.isEmpty())
             QSKIP("a second account is needed: the test runs as root with setpriv to become 'nobody'");
-        // The helper runs from a copy that every account may start: the
-        // build may lie where only root can enter (a clone in /root).
-        QTemporaryDir bin;
-        const QString helper = bin.path() + QStringLiteral("/saveloop");
-        QVERIFY(QFile::copy(SaveLoop::program(), helper));
-        QVERIFY(::chmod(QFile::encodeName(bin.path()).constData(), 0755) == 0);
-        QVERIFY(::chmod(QFile::encodeName(helper).constData(), 0755) == 0);
+        HelperForAll helper;
+        QVERIFY(helper.ready());
         QTemporaryDir dir;
         QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                       | QFileDevice::ExeOwner | QFileDevice::ReadGroup
@@ -437,12 +465,7 @@ private slots:
 
         auto asNobody = [&](const QString &what) {
             QProcess p;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-            p.setProcessEnvironment(env);
-            p.start(setpriv, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                              QStringLiteral("--clear-groups"), helper, what, dir.path(),
-                              QStringLiteral("1"), kPupil});
+            helper.start(p, {what, dir.path(), QStringLiteral("1"), kPupil}, setpriv);
             p.waitForFinished(30000);
             return QString::fromLocal8Bit(p.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         };
@@ -452,13 +475,177 @@ private slots:
                                              "ingenting sparas i den från det här kontot. Den som sköter datorn kan "
                                              "rätta det med en grupp för klassen, en katalog med setgid men utan "
                                              "sticky bit och filer som gruppen får skriva i, till exempel: "
-                                             "chgrp -R klass %1 chmod 2770 %1 chmod g+rw %1/*")
+                                             "chgrp -R klass %1 chmod 2770 %1 chmod -R g+rw %1")
                                   .arg(dir.path()); // the helper writes each message on one line
         QCOMPARE(asNobody(QStringLiteral("open")), QStringList{why});
         const QStringList saved = asNobody(kind);
         const QString start = saveStart.contains(QStringLiteral("%1")) ? saveStart.arg(dir.path()) : saveStart;
         QCOMPARE(saved, QStringList{start + why});
         QCOMPARE(readAll(file), baseFile(kind));
+    }
+
+    // A lock file that no save can use (a directory, a dangling link,
+    // another account's file that this one may not open) stops every save:
+    // two programs saving at once lose nothing and are told at every save,
+    // with the lock file, the reason and the remedy, as the file's opening
+    // tells it too; nothing is made through the link. Once the lock file is
+    // removed, both programs save.
+    void anUnusableLockStopsEverySave_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("lock"); // "folder", "link" or "owner"
+        for (const char *kind : {"register", "table", "level"})
+            for (const char *lock : {"folder", "link", "owner"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(kind), QLatin1String(lock))))
+                    << QString::fromLatin1(kind) << QString::fromLatin1(lock);
+    }
+    void anUnusableLockStopsEverySave()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, lock);
+        constexpr int Saves = 5;
+        const bool otherAccount = lock == QLatin1String("owner");
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (otherAccount && (::geteuid() != 0 || setpriv.isEmpty()))
+            QSKIP("a second account is needed: the test runs as root with setpriv to become 'nobody'");
+        HelperForAll helper;
+        QVERIFY(helper.ready());
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0); // no sticky bit
+        const QString name = targetName(kind);
+        const QString file = dir.path() + QLatin1Char('/') + name;
+        writeAll(file, baseFile(kind));
+        QVERIFY(::chmod(QFile::encodeName(file).constData(), 0666) == 0);
+        const QString lockPath = dir.path() + QLatin1Char('/') + FileLock::lockFileName(name);
+        const QString target = outside.path() + QStringLiteral("/lock");
+        QString why = QStringLiteral("Låsfilen ") + lockPath;
+        if (lock == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(lockPath));
+            why += QStringLiteral(" är en katalog.");
+        } else if (lock == QLatin1String("link")) {
+            QVERIFY(QFile::link(target, lockPath));
+            why += QStringLiteral(" är en symbolisk länk, och en låsfil används aldrig genom en länk.");
+        } else {
+            writeAll(lockPath, {});
+            QVERIFY(::chmod(QFile::encodeName(lockPath).constData(), 0600) == 0);
+            why += QStringLiteral(" tillhör användaren root, och det här kontot får inte öppna den.");
+        }
+        const QString fileWord = kind == QLatin1String("register") ? QStringLiteral("diagnosfilen")
+                                 : kind == QLatin1String("table")  ? QStringLiteral("rekordtabellen")
+                                                                   : QStringLiteral("nivåfilen");
+        why += QStringLiteral(" Utan låset kan program som sparar samtidigt göra att resultat går förlorade, och "
+                              "därför sparas ingenting i ")
+               + fileWord + QLatin1Char(' ') + file
+               + QStringLiteral(" från det här kontot. Den som sköter datorn kan rätta det genom att ta bort den; "
+                                "programmet gör då en ny som alla konton i katalogen kan använda, till exempel: ")
+               + (lock == QLatin1String("folder") ? QStringLiteral("rm -r ") : QStringLiteral("rm ")) + lockPath;
+        const QString saveStart = kind == QLatin1String("register")
+                                      ? QStringLiteral("Diagnosen kunde inte sparas i katalogen %1. ").arg(dir.path())
+                                  : kind == QLatin1String("table") ? QStringLiteral("Rekordtabellen kunde inte sparas. ")
+                                                                   : QStringLiteral("Nivån kunde inte sparas. ");
+
+        auto start = [&](QProcess &p, const QString &what, const QStringList &names) {
+            helper.start(p, QStringList{what, dir.path(), QString::number(Saves)} + names,
+                         otherAccount ? setpriv : QString());
+        };
+        auto told = [](QProcess &p) {
+            return QString::fromLocal8Bit(p.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        };
+        // Two programs saving at once, each its own pupil.
+        auto twoSavers = [&](bool succeed) {
+            QProcess first;
+            QProcess second;
+            start(first, kind, {QStringLiteral("Eva")});
+            start(second, kind, {QStringLiteral("Ulf")});
+            for (QProcess *p : {&first, &second}) {
+                QVERIFY(p->waitForFinished(60000));
+                QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+                const QStringList messages = told(*p);
+                if (succeed) {
+                    QVERIFY2(p->exitCode() == 0, qPrintable(messages.join(QLatin1Char('\n'))));
+                    QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
+                } else {
+                    QCOMPARE(p->exitCode(), 1);
+                    QCOMPARE(messages, QStringList(Saves, saveStart + why));
+                }
+            }
+        };
+
+        QProcess opening;
+        start(opening, QStringLiteral("open"), {kPupil});
+        QVERIFY(opening.waitForFinished(30000));
+        QCOMPARE(told(opening), QStringList{why});
+
+        twoSavers(false);
+        QCOMPARE(readAll(file), baseFile(kind));
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(QDir(outside.path()).isEmpty());
+
+        // The remedy the message gives.
+        if (lock == QLatin1String("folder"))
+            QVERIFY(QDir(lockPath).removeRecursively());
+        else
+            QVERIFY(QFile::remove(lockPath));
+        twoSavers(true);
+        const QByteArray now = readAll(file);
+        if (kind == QLatin1String("register")) {
+            QCOMPARE(now.size(), baseFile(kind).size() + 2 * DiagnosPostStorlek);
+            QCOMPARE(now.left(baseFile(kind).size()), baseFile(kind));
+            const QByteArray added = now.mid(baseFile(kind).size());
+            QVERIFY(added.contains(SaveLoop::pupilRecord(QStringLiteral("Eva"), Saves).toBytes()));
+            QVERIFY(added.contains(SaveLoop::pupilRecord(QStringLiteral("Ulf"), Saves).toBytes()));
+        } else if (kind == QLatin1String("table")) {
+            QCOMPARE(now.size(), baseFile(kind).size() + 2 * Saves * TRekordRad::Storlek);
+        } else {
+            QCOMPARE(now.size(), baseFile(kind).size() + 2 * 260);
+        }
+    }
+
+    // A disk that takes no more bytes (here a limit on the size of the
+    // files this process writes): every kind of save says so as its cause,
+    // the old file stays whole and no temporary is left.
+    void aFullDiskIsGivenAsTheCause_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        const QString full = QStringLiteral(" kunde inte skrivas färdigt (disken kan vara full). ");
+        QTest::newRow("register") << "register"
+                                  << "Diagnosen kunde inte sparas i katalogen %1: den nya diagnosfilen" + full
+                                         + "Den gamla diagnosfilen är oförändrad.";
+        QTest::newRow("table") << "table"
+                               << "Rekordtabellen %1/LOOP.TNR kunde inte sparas: den nya tabellen" + full
+                                      + "Tabellen är oförändrad.";
+        QTest::newRow("level") << "level"
+                               << "Nivån kunde inte sparas i filen %1/VRXACT.STE: den nya nivåfilen" + full
+                                      + "Den gamla nivåfilen är oförändrad.";
+    }
+    void aFullDiskIsGivenAsTheCause()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString name = targetName(kind);
+        const QString file = dir.path() + QLatin1Char('/') + name;
+        writeAll(file, baseFile(kind));
+        FileLock(file).lock(); // the lock file is there, as after any earlier save
+        MessageRecorder m;
+        bool saved = true;
+        {
+            const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit old {};
+            QVERIFY(::getrlimit(RLIMIT_FSIZE, &old) == 0);
+            rlimit small = old;
+            small.rlim_cur = 16;
+            QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+            saved = SaveLoop::save(kind, dir.path(), {QStringLiteral("Eva")}, 1);
+            ::setrlimit(RLIMIT_FSIZE, &old);
+            std::signal(SIGXFSZ, oldHandler);
+        }
+        QVERIFY(!saved);
+        QCOMPARE(m.texts(), QStringList{message.arg(dir.path())});
+        QCOMPARE(readAll(file), baseFile(kind));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
     }
 
     // Temporaries that interrupted saves of the same file left more than a
@@ -532,7 +719,9 @@ private slots:
             << "Rekordtabellen %1/LOOP.TNR kunde inte sparas: ingen ny fil kan skapas i katalogen %1. Tabellen är "
                "oförändrad.";
         QTest::newRow("level, no new file")
-            << "level" << false << "Nivån kunde inte sparas i filen %1/VRXACT.STE. Den gamla nivåfilen är oförändrad.";
+            << "level" << false
+            << "Nivån kunde inte sparas i filen %1/VRXACT.STE: ingen ny fil kan skapas i katalogen %1. Den gamla "
+               "nivåfilen är oförändrad.";
         QTest::newRow("password, no new file")
             << "password" << false << "Kunde inte skapa lärarlösenfilen. Lösenordet är inte ändrat.";
     }

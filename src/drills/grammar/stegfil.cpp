@@ -99,10 +99,12 @@ bool sparaUndan(const StegFil &fil, QString &kopia)
 
 // Writes the records to a temporary file and renames it over the file. The
 // old file is untouched until the new one is whole on the disk.
-bool skrivStegFil(const StegFil &fil, const QList<QByteArray> &poster)
+SafeRewrite::Failure skrivStegFil(const StegFil &fil, const QList<QByteArray> &poster)
 {
     SafeRewrite slask(fil.sokvag);
-    return slask.open() && slask.commit(poster);
+    if (slask.open())
+        slask.commit(poster);
+    return slask.failure();
 }
 
 // The save proper, with the file locked; what the pupil is to be told is
@@ -152,9 +154,12 @@ bool sparaLast(const QString &StegFilNamn, const TStegPost &egen, QStringList &m
                            + QStringLiteral(" var skadad. Hela filen har sparats undan som ") + visad(kopia)
                            + QStringLiteral(", och nivåfilen skrivs om med de hela posterna.");
     }
-    if (!skrivStegFil(fil, nya)) {
+    const SafeRewrite::Failure fel = skrivStegFil(fil, nya);
+    if (fel != SafeRewrite::Failure::None) {
         const QString hinder = replaceObstacleMessage(QStringLiteral("Nivåfilen"), fil.sokvag);
         meddelanden << (hinder.isEmpty() ? QStringLiteral("Nivån kunde inte sparas i filen ") + visad(fil.sokvag)
+                                               + QStringLiteral(": ")
+                                               + rewriteFailureCause(fel, fil.sokvag, QStringLiteral("den nya nivåfilen"))
                                                + QStringLiteral(". Den gamla nivåfilen är oförändrad.")
                                          : QStringLiteral("Nivån kunde inte sparas. ") + hinder);
         return false;
@@ -178,7 +183,7 @@ void tellStegFilObstacle(const QString &StegFilNamn)
     if (StegFilNamn.isEmpty())
         return;
     // A file not made yet has nothing in its way.
-    const QString hinder = replaceObstacleMessage(QStringLiteral("Nivåfilen"), stegFilSokvag(StegFilNamn));
+    const QString hinder = saveObstacleMessage(QStringLiteral("Nivåfilen"), stegFilSokvag(StegFilNamn));
     if (!hinder.isEmpty())
         MessageBox::showMessage(hinder);
 }
@@ -222,9 +227,13 @@ bool sparaStegNiva(const QString &StegFilNamn, const QString &Namn, qint32 StegN
         FileLock las(katalog.isEmpty() ? QString() : katalog + QLatin1Char('/') + StegFilNamn);
         if (las.lock())
             sparad = sparaLast(StegFilNamn, egen, meddelanden);
-        else
+        else if (las.problem() == FileLock::Problem::Busy)
             meddelanden << QStringLiteral("Nivån kunde inte sparas: nivåfilen ") + visad(stegFilSokvag(StegFilNamn))
                                + QStringLiteral(" sparas just nu av ett annat program. Försök igen om en stund.");
+        else
+            meddelanden << QStringLiteral("Nivån kunde inte sparas. ")
+                               + lockProblemMessage(QStringLiteral("Nivåfilen"), stegFilSokvag(StegFilNamn),
+                                                    las.problem(), las.error());
     }
     for (const QString &m : std::as_const(meddelanden))
         MessageBox::showMessage(m);

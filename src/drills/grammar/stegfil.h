@@ -22,8 +22,9 @@
 QString stegFilSokvag(const QString &StegFilNamn);
 
 // Tells (when the exercise opens, before the pupil works) that this account
-// cannot replace the progress file, why and what helps: another account's
-// file in a directory with the sticky bit. Nothing when it can.
+// cannot save the progress file, why and what helps: a lock file that cannot
+// be used, another account's file in a directory with the sticky bit.
+// Nothing when it can.
 void tellStegFilObstacle(const QString &StegFilNamn);
 
 enum class StegHamtning {
