@@ -1,6 +1,7 @@
 // The exercises' sounds: sub-directories by program number, where a sound is
 // looked for, the missing-sound message, waiting and player errors.
 
+#include "AnswerWindow.h"
 #include "FakeSound.h"
 #include "TestCourse.h"
 #include "TestMain.h"
@@ -8,9 +9,7 @@
 #include "frame/vrsku1.h"
 #include "platform/NoticeLine.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 
 namespace {
 
@@ -217,12 +216,8 @@ private slots:
         FakeSound sound;
         MessageRecorder m;
         {
-            QWidget fonster;
-            auto *svar = new QLineEdit(&fonster);
-            fonster.resize(600, 400);
-            fonster.show();
-            QApplication::setActiveWindow(&fonster);
-            svar->setFocus();
+            AnswerWindow fonster;
+            QLineEdit *svar = fonster.answer;
             sound.failNextWith(text, result);
             QVERIFY(spelaOrden());
             QCOMPARE(sound.calls().size(), 1);

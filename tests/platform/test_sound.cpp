@@ -4,6 +4,7 @@
 
 #include "TestCourse.h"
 #include "TestMain.h"
+#include "AnswerWindow.h"
 #include "ExerciseWindow.h"
 #include "drills/writing/TDiktam.h"
 #include "frame/sound.h"
@@ -422,12 +423,8 @@ private slots:
         QString error;
         if (afterOne)
             QCOMPARE(Sound::player().play(ton, true, &error), R::Played);
-        QWidget window;
-        auto *answer = new QLineEdit(&window);
-        window.resize(640, 480);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        answer->setFocus();
+        AnswerWindow window;
+        QLineEdit *answer = window.answer;
         MessageRecorder m;
         server.stop();
         {
@@ -499,10 +496,7 @@ private slots:
         pc.activate();
         Programtal = 43000;
         GeLjudDirectory();
-        QWidget window;
-        window.resize(640, 480);
-        window.show();
-        QApplication::setActiveWindow(&window);
+        AnswerWindow window;
         MessageRecorder m;
         const auto line = [&] { return window.findChild<QLabel *>(QLatin1String(NoticeLine::ObjectName)); };
         int word = 0;
