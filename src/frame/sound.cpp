@@ -152,8 +152,9 @@ bool meddelaFel(SoundPlayer::Result resultat, const QString &fil, const QString 
         if (agare.fanns()) {
             NoticeLine::show(agare.fonster(), fel);
             radensFonster() = agare.fonster();
-        } else
+        } else {
             MessageBox::error(fel);
+        }
         return true;
     }
     if (!forstaGangen(fil, fel))

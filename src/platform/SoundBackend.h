@@ -34,10 +34,12 @@ public:
     using Ended = std::function<void(End end)>;
 
     // Starts a sound read by WavSound (fault None) from memory and returns,
-    // at the latest after answerMs. ended is called on this thread once the
-    // started sound is over, not when it is stopped. A new sound stops the
-    // one before.
-    virtual Result play(const WavSound &sound, int answerMs, Ended ended) = 0;
+    // at the latest after answerMs, or at once when wanted turns false (the
+    // sound was stopped or followed by another meanwhile). ended is called on
+    // this thread once the started sound is over, not when it is stopped. A
+    // new sound stops the one before.
+    using Wanted = std::function<bool()>;
+    virtual Result play(const WavSound &sound, int answerMs, Wanted wanted, Ended ended) = 0;
 
     // Stops the sound that plays, if any; never waits for the server.
     virtual void stop() = 0;

@@ -59,11 +59,13 @@ public:
             reply(sound, Reply::Silent);
             return;
         }
-        const SoundBackend::Result r = m_backend->play(samples, m_answerMs, [this, sound](SoundBackend::End end) {
+        const auto wanted = [this, sound] { return m_current == sound; };
+        const auto ended = [this, sound](SoundBackend::End end) {
             reply(sound, end == SoundBackend::End::Played ? Reply::Ended
                          : end == SoundBackend::End::Lost ? Reply::Failed
                                                           : Reply::NoAnswer);
-        });
+        };
+        const SoundBackend::Result r = m_backend->play(samples, m_answerMs, wanted, ended);
         if (m_current != sound) {
             // Given up or stopped while the sound system held this thread.
             m_backend->stop();

@@ -2,9 +2,9 @@
 // The thread that plays the program's sounds. Loading the sound module,
 // connecting to the sound server, playing, stopping and letting a connection
 // go all happen there, never on the window's thread. Every wait there for
-// the server is bounded by the time it is given to answer, so the thread is
-// never held up for longer, and a sound asked for after a server that did
-// not answer is tried on a new connection.
+// the server is bounded by the time it is given to answer and ends at once
+// when its sound is stopped, so the thread is never held up for longer, and
+// a sound asked for after a server that did not answer is tried anew.
 //
 // The window's thread hands it decoded sounds, each with a number of its
 // own, and hears back, queued on its own thread, what became of them.

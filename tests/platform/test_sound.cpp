@@ -594,7 +594,7 @@ private slots:
         {
             QSemaphore go;
             QList<int> rates; // of the sounds played, on the sound thread
-            Result play(const WavSound &sound, int, Ended) override
+            Result play(const WavSound &sound, int, Wanted, Ended) override
             {
                 rates.append(sound.sampleRate);
                 if (rates.size() == 1)

@@ -62,7 +62,7 @@ struct Stream
 class PulseSoundBackend : public SoundBackend
 {
 public:
-    Result play(const WavSound &sound, int answerMs, Ended ended) override
+    Result play(const WavSound &sound, int answerMs, Wanted wanted, Ended ended) override
     {
         if (!m_receiver) {
             // Made on the sound thread: what the library's thread hears is
@@ -74,7 +74,8 @@ public:
         }
         stop();
         const QDeadlineTimer deadline(answerMs);
-        const Result connected = connect(deadline);
+        const auto waiting = [&] { return !deadline.hasExpired() && (!wanted || wanted()); };
+        const Result connected = connect(waiting);
         if (connected != Result::Started)
             return connected;
 
@@ -119,7 +120,7 @@ public:
         m_stream = s;
 
         pa_stream_state_t state = PA_STREAM_CREATING;
-        while ((state = stateNow(s)) == PA_STREAM_CREATING && !deadline.hasExpired())
+        while ((state = stateNow(s)) == PA_STREAM_CREATING && waiting())
             QThread::msleep(2);
         if (state == PA_STREAM_READY) {
             m_ended = std::move(ended);
@@ -130,7 +131,12 @@ public:
             return Result::Started;
         }
         if (state == PA_STREAM_CREATING) {
-            disconnect();
+            // A server that does not answer is let go; a sound no more
+            // wanted leaves the connection as it is.
+            if (deadline.hasExpired())
+                disconnect();
+            else
+                stop();
             return Result::NoAnswer;
         }
         pa_threaded_mainloop_lock(m_loop);
@@ -190,11 +196,13 @@ private:
     }
 
     // A usable connection, made anew when there is none or it broke;
-    // Started when there is one. A connection that its server has not
+    // Started when there is one, waited for while waiting() holds. A
+    // connection that its server has not
     // answered yet is kept and waited for again with the next sound, so
     // that a hung server finds one connection waiting when it goes on, not
     // one for every sound asked for meanwhile.
-    Result connect(const QDeadlineTimer &deadline)
+    template <class Waiting>
+    Result connect(const Waiting &waiting)
     {
         if (m_context && !PA_CONTEXT_IS_GOOD(contextState()))
             disconnect();
@@ -215,7 +223,7 @@ private:
             }
         }
         pa_context_state_t state = contextState();
-        while (state != PA_CONTEXT_READY && PA_CONTEXT_IS_GOOD(state) && !deadline.hasExpired()) {
+        while (state != PA_CONTEXT_READY && PA_CONTEXT_IS_GOOD(state) && waiting()) {
             QThread::msleep(2);
             state = contextState();
         }
