@@ -41,13 +41,14 @@ TManual::TManual(QWidget *parent)
     setWindowTitle(QStringLiteral("Varmiko"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     fyllFarg(this, Qt::white);
-    setFont(arial(18));
+    // Text and controls grow with the screen as the exercise windows do.
+    setFont(skaladArial(18, false));
     resize(skarmStorlek());
     setWindowState(Qt::WindowMaximized);
 
     Label1 = new QLabel(QStringLiteral("Manual till Varmiko"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(arial(47, true, true));
+    Label1->setFont(arial(skaladPixel(47), true, true));
     textfarg(Label1, QColor(0, 0, 128));
     Label1->adjustSize();
 
@@ -112,22 +113,18 @@ void TManual::FormCreate()
     for (QPlainTextEdit *m : {Memo1, Memo2})
         m->setGeometry(2 * M, 3 * Label1->height(), W - 4 * M, H - 5 * Label1->height());
 
-    // The four buttons are one width, that of the longest caption.
+    // The four buttons are one width, that of the longest caption, in a row
+    // centred on the screen; on a screen too narrow for that their captions
+    // shrink to the room there is.
     int bredd = 0;
     int hojd = 0;
     for (QPushButton *b : {Button1, Button2, Button3, Regelknapp}) {
         bredd = std::max(bredd, b->sizeHint().width());
         hojd = std::max(hojd, b->sizeHint().height());
     }
-    for (QPushButton *b : {Button1, Button2, Button3, Regelknapp})
-        b->resize(bredd, hojd);
-    const int top = H - (Button1->height() * 3) / 2;
-    const int u = Button1->width() + 2 * M;
-    const int x0 = (W - 4 * u) / 4;
-    Button1->move(x0, top);
-    Button2->move(x0 + u, top);
-    Button3->move(x0 + 2 * u, top);
-    Regelknapp->move(x0 + 3 * u, top);
+    const int radBredd = std::min(4 * bredd + 6 * M, W - 2 * M);
+    const int top = H - (hojd * 3) / 2;
+    knappRad({Button1, Button2, Button3, Regelknapp}, QRect((W - radBredd) / 2, top, radBredd, hojd), 2 * M, font());
     for (QWidget *w : {static_cast<QWidget *>(Memo1), static_cast<QWidget *>(Button1), static_cast<QWidget *>(Button2),
                        static_cast<QWidget *>(Button3), static_cast<QWidget *>(Regelknapp)})
         w->installEventFilter(this);

@@ -56,7 +56,8 @@ TRegList1::TRegList1(QWidget *parent)
 {
     setObjectName(QStringLiteral("RegList1"));
     setWindowTitle(QStringLiteral("Varmiko"));
-    setFont(teckensnitt(QStringLiteral("Arial"), 16, false));
+    // Text, button and window grow with the screen as the exercise windows do.
+    setFont(teckensnitt(QStringLiteral("Arial"), skaladPixel(16), false));
 
     ListView1 = new QTreeWidget(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
@@ -65,12 +66,12 @@ TRegList1::TRegList1(QWidget *parent)
     ListView1->header()->setSectionsMovable(false);
     Button1 = new QPushButton(QStringLiteral("Avbryt"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setFont(teckensnitt(QStringLiteral("Arial"), 23, true));
+    Button1->setFont(teckensnitt(QStringLiteral("Arial"), skaladPixel(23), true));
     Button1->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, &TRegList1::Button1Click);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(teckensnitt(QStringLiteral("Arial"), 17, true));
+    Label1->setFont(teckensnitt(QStringLiteral("Arial"), skaladPixel(17), true));
     Label1->hide();
 
     auto *lager = new QVBoxLayout(this);
@@ -80,7 +81,7 @@ TRegList1::TRegList1(QWidget *parent)
     // The window's own place and size, kept on the screen.
     const QRect skarm = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                          : QRect(0, 0, 800, 600);
-    QRect ruta(306, 134, 703, 708);
+    QRect ruta(skaladPixel(306), skaladPixel(134), skaladPixel(703), skaladPixel(708));
     ruta.setSize(ruta.size().boundedTo(skarm.size()));
     ruta.moveTo(std::clamp(ruta.left(), skarm.left(), skarm.right() + 1 - ruta.width()),
                 std::clamp(ruta.top(), skarm.top(), skarm.bottom() + 1 - ruta.height()));

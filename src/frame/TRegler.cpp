@@ -31,7 +31,9 @@ TRegler::TRegler(QWidget *parent)
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
 
     Button1 = tillbakaKnapp(Panel1, this);
-    Button1->move(30, Button1->y());
+    // The button and its margins grow as the exercise windows do.
+    skalaRuta(Button1, Skalning / 100.0);
+    Button1->move(skaladPixel(30), Button1->y());
 
     Webregel();
 }
@@ -43,9 +45,10 @@ void TRegler::Webregel()
     RegelSida = laddaRegelSida(WebBrowser1, Programtal);
 
     const QSize skarm = skarmStorlek();
-    Panel1->setGeometry(5, 2, skarm.width() * 7 / 8, skarm.height() * 7 / 8);
-    WebBrowser1->setGeometry(20, 20, Panel1->width() - 40, Panel1->height() - Button1->height() - 40);
-    Button1->move(Button1->x(), Panel1->height() - Button1->height() - 10);
+    const auto s = [](int px) { return skaladPixel(px); };
+    Panel1->setGeometry(s(5), s(2), skarm.width() * 7 / 8, skarm.height() * 7 / 8);
+    WebBrowser1->setGeometry(s(20), s(20), Panel1->width() - s(40), Panel1->height() - Button1->height() - s(40));
+    Button1->move(Button1->x(), Panel1->height() - Button1->height() - s(10));
 }
 
 void TRegler_Visa()

@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ProgramPath.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,8 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
+
+#include <cmath>
 
 namespace {
 
@@ -150,6 +153,42 @@ QString avkodaHtml(const QByteArray &bytes)
     return Cp1252::decode(bytes);
 }
 
+namespace {
+
+// The sizes of a page's style (its sheet and style attributes), in points
+// and pixels, grown with the window as the exercise windows grow.
+QString skaladeStorlekar(const QString &html)
+{
+    if (Skalning == 100)
+        return html;
+    static const QRegularExpression stil(QStringLiteral("<style[^>]*>.*?</style>|style\\s*=\\s*\"[^\"]*\""),
+                                         QRegularExpression::CaseInsensitiveOption
+                                             | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression storlek(QStringLiteral("(\\d+(?:\\.\\d+)?)(pt|px)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QString ut;
+    qsizetype fran = 0;
+    for (auto it = stil.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        ut += html.mid(fran, m.capturedStart() - fran);
+        QString del = m.captured();
+        QString skalad;
+        qsizetype i = 0;
+        for (auto st = storlek.globalMatch(del); st.hasNext();) {
+            const QRegularExpressionMatch t = st.next();
+            skalad += del.mid(i, t.capturedStart() - i);
+            const double v = t.captured(1).toDouble() * Skalning / 100.0;
+            skalad += QString::number(qMax(1L, std::lround(v))) + t.captured(2);
+            i = t.capturedEnd();
+        }
+        ut += skalad + del.mid(i);
+        fran = m.capturedEnd();
+    }
+    return ut + html.mid(fran);
+}
+
+} // namespace
+
 bool visaHtmlFil(QTextBrowser *browser, const QString &path)
 {
     if (!browser->property("varmikoLankar").toBool()) {
@@ -162,11 +201,15 @@ bool visaHtmlFil(QTextBrowser *browser, const QString &path)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    const QString html = avkodaHtml(f.readAll());
+    const QString html = skaladeStorlekar(avkodaHtml(f.readAll()));
     const QString katalog = QFileInfo(path).absolutePath();
     browser->setSearchPaths({katalog});
     browser->document()->setBaseUrl(QUrl::fromLocalFile(katalog + QLatin1Char('/')));
     browser->setProperty("varmikoSida", QFileInfo(path).absoluteFilePath());
+    // The headings take their size from the document's own font.
+    QFont grund = browser->document()->defaultFont();
+    grund.setPointSizeF(QApplication::font().pointSizeF() * Skalning / 100.0);
+    browser->document()->setDefaultFont(grund);
     browser->setHtml(html);
     return true;
 }

@@ -14,10 +14,23 @@ ArrowButton::ArrowButton(Qt::ArrowType riktning, QWidget *parent)
 QPolygon ArrowButton::pil() const
 {
     // About two thirds as wide as the face, half as high as it is wide, and
-    // never taller than three fifths of the face.
+    // never taller than three fifths of the face; an arrow to the left or
+    // right the same turned on its side.
     const QRect r = rect();
-    const int bredd = std::max(4, std::min(r.width() * 2 / 3, r.height() * 6 / 5));
+    const bool liggande = m_riktning == Qt::LeftArrow || m_riktning == Qt::RightArrow;
+    const int langs = liggande ? r.height() : r.width();
+    const int tvars = liggande ? r.width() : r.height();
+    const int bredd = std::max(4, std::min(langs * 2 / 3, tvars * 6 / 5));
     const int hojd = std::max(2, bredd / 2);
+    if (liggande) {
+        const int topp = r.center().y() - bredd / 2;
+        const int vanster = r.center().x() - hojd / 2;
+        if (m_riktning == Qt::RightArrow)
+            return QPolygon({QPoint(vanster, topp), QPoint(vanster, topp + bredd),
+                             QPoint(vanster + hojd, topp + bredd / 2)});
+        return QPolygon({QPoint(vanster + hojd, topp), QPoint(vanster + hojd, topp + bredd),
+                         QPoint(vanster, topp + bredd / 2)});
+    }
     const int vanster = r.center().x() - bredd / 2;
     const int topp = r.center().y() - hojd / 2;
     if (m_riktning == Qt::DownArrow)

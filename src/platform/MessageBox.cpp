@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QStyle>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -82,6 +83,15 @@ QMessageBox::StandardButton show(const Request &r)
         box.setDefaultButton(r.defaultButton);
     if (egenFont()) {
         box.setFont(*egenFont());
+        // The buttons as large as their captions in the screen's font, with
+        // room round them (the style's own least width is for small text).
+        const QFontMetrics fm(*egenFont());
+        for (QAbstractButton *b : box.buttons()) {
+            const QString text = QString(b->text()).remove(QLatin1Char('&'));
+            b->setMinimumSize(std::max({b->sizeHint().width(), fm.horizontalAdvance(text) + 2 * fm.height(),
+                                        3 * fm.height()}),
+                              std::max(b->sizeHint().height(), fm.height() * 3 / 2));
+        }
         if (icon != QMessageBox::NoIcon) {
             const int sida = 2 * QFontMetrics(*egenFont()).height();
             // The style may hold the picture only at its own small size.

@@ -5,6 +5,7 @@
 #include "frame/vrsku1.h"
 #include "platform/Cp1252.h"
 #include "platform/MessageBox.h"
+#include "platform/PanelCover.h"
 #include "platform/ShapeWidget.h"
 #include "results/TNLOS.h"
 #include "results/diagnosregister.h"
@@ -570,6 +571,7 @@ void TDiag::Button2Click()
 {
     Regelpanel->show();
     Regelpanel->raise();
+    tackUnder(Regelpanel, true);
     Button5->setFocus();
 }
 
@@ -602,6 +604,7 @@ void TDiag::Button4Click()
 
 void TDiag::Button5Click()
 {
+    tackUnder(Regelpanel, false);
     Regelpanel->hide();
     Button2->setFocus();
 }

@@ -9,6 +9,7 @@
 #include "TestCourse.h"
 #include "TestMain.h"
 #include "Typing.h"
+#include "WordLists.h"
 #include "drills/grammar/TFLERBAR.h"
 #include "drills/grammar/TPassAkt.h"
 #include "drills/grammar/TSats.h"
@@ -181,15 +182,7 @@ class TestEscapeInThePause : public QObject
              }},
             {QStringLiteral("TDinaOrd"),
              [skriv](TestEscapeInThePause &t) -> TSKRIV * {
-                 Programtal = AllmannaGlosor;
-                 OvningsLage = 0;
-                 auto w = std::make_unique<TDinaOrd>();
-                 w->FormCreate();
-                 w->show();
-                 QApplication::setActiveWindow(w.get());
-                 w->ListBox1->setCurrentRow(0);
-                 w->ListBox1->setFocus();
-                 QTest::keyClick(w->ListBox1, Qt::Key_Return);
+                 auto w = openWordLists(AllmannaGlosor, 0);
                  typeAndEnter(w->Edit2, QStringLiteral("Anna"));
                  skriv(w->Edit1);
                  t.m_w = std::move(w);

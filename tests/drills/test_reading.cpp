@@ -44,6 +44,8 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <memory>
@@ -772,7 +774,18 @@ private slots:
             QVERIFY2(qAbs(fm.horizontalAdvance(padded) - 145) <= blank / 2 + 0.5, qPrintable(line));
             widest = qMax(widest, qCeil(fm.horizontalAdvance(line)));
         }
-        QCOMPARE(w.ordlista->width(), widest + 55);
+        // On screen the translations stand in one column, however the
+        // blanks of the padding come out in the list's font.
+        QList<int> spalt;
+        for (int i = 0; i < 3; ++i) {
+            const QTextBlock b = w.Memo2->document()->findBlockByNumber(i);
+            QTextCursor c(b);
+            c.setPosition(b.position() + int(lines[i].size() - want[i].second.size()));
+            spalt << w.Memo2->cursorRect(c).left();
+        }
+        QVERIFY2(spalt[0] == spalt[1] && spalt[1] == spalt[2],
+                 qPrintable(QStringLiteral("%1 %2 %3").arg(spalt[0]).arg(spalt[1]).arg(spalt[2])));
+        QVERIFY(w.ordlista->width() >= widest + 55);
         QCOMPARE(w.ordlista->x() + w.ordlista->width(), w.width() - 20);
 
         QTest::mouseClick(w.Button2, Qt::LeftButton);

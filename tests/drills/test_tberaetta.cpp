@@ -1,6 +1,7 @@
 // The story window: browsing the story beginnings, writing a story line by
 // line, and printing it.
 
+#include "FitCheck.h"
 #include "MessageRecorder.h"
 #include "PdfText.h"
 #include "TestCourse.h"
@@ -9,6 +10,7 @@
 #include "drills/writing/Tberaetta.h"
 #include "frame/fields.h"
 #include "frame/vrsku1.h"
+#include "platform/ArrowButton.h"
 #include "platform/Printing.h"
 
 #include <QApplication>
@@ -264,6 +266,33 @@ private slots:
                     QVERIFY2(zeilen_[i].unten <= zeilen_[j].oben || zeilen_[j].unten <= zeilen_[i].oben,
                              qPrintable(zeilen_[i].text + QStringLiteral(" / ") + zeilen_[j].text));
         }
+    }
+
+    // By keyboard: the window opens on the next arrow, Enter leafs on and
+    // Tab reaches "OK"; the arrows carry names; while the finished story
+    // shows, its "Abbrechen" is the only one.
+    void keysFromTheFirstBeginningToTheFinishedStory()
+    {
+        QVERIFY(oppna(geschichten(3)));
+        for (QToolButton *b : {m_w->SpeedButton1, m_w->SpeedButton2}) {
+            QVERIFY(qobject_cast<ArrowButton *>(b));
+            QVERIFY(!b->accessibleName().isEmpty());
+        }
+        QCOMPARE(QApplication::focusWidget(), m_w->SpeedButton1);
+        QTest::keyClick(m_w->SpeedButton1, Qt::Key_Return);
+        QCOMPARE(visade().first(), QStringLiteral("Anfang 2.1"));
+        m_w->BitBtn1->setFocus();
+        QTest::keyClick(m_w->BitBtn1, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), m_w->Edit1);
+        QCOMPARE(FitCheck::keyFaults(m_w.get()), QStringList());
+        QTest::keyClick(m_w->Edit1, Qt::Key_Return);
+        QVERIFY(m_w->Panel6->isVisible());
+        QVERIFY(m_w->Button3->isVisible());
+        QVERIFY(!m_w->Button1->isVisible());
+        QCOMPARE(FitCheck::keyFaults(m_w.get()), QStringList());
+        m_w->Button2->click(); // "Neue Geschichte": the bar's "Abbrechen" is back
+        QVERIFY(m_w->Button1->isVisible());
+        QCOMPARE(FitCheck::keyFaults(m_w.get()), QStringList());
     }
 
     void escapeCloses()

@@ -374,6 +374,30 @@ private slots:
         }
     }
 
+    // The end panel by keyboard: Tab goes round its buttons in the order
+    // shown and stops nowhere else, and the focus comes back to
+    // "Einstellungen" when the settings dialog closes.
+    void theEndPanelTabsThroughItsButtonsOnly()
+    {
+        QVERIFY(borja());
+        spelaRunda({2});
+        QCOMPARE(QApplication::focusWidget(), m_w->Button1);
+        QStringList stopp;
+        for (int i = 0; i < 6; ++i) {
+            QWidget *f = QApplication::focusWidget();
+            QVERIFY(f && f->isVisible());
+            stopp << f->objectName();
+            QTest::keyClick(f, Qt::Key_Tab);
+        }
+        QCOMPARE(stopp, QStringList({"Button1", "Button2", "Button3", "Button5", "Button4", "Button1"}));
+
+        svaraModal([](QWidget *m) { QTest::keyClick(m, Qt::Key_Escape); });
+        m_w->Button5->setFocus();
+        QTest::keyClick(m_w->Button5, Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), m_w->Button5);
+        QVERIFY(m_w->Panel1->isVisible());
+    }
+
     void theErrorRoundAsksAtMostTenWords()
     {
         // The exercises' error round over the trainer's own queue: the

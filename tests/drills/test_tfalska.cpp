@@ -303,6 +303,45 @@ private slots:
         QVERIFY(!m_w->isVisible());
     }
 
+    // Whenever the round waits for "Weiter" the button has the focus, so
+    // that Enter or Space goes on: after a wrong count, after the pause
+    // panel and after the settings.
+    void weiterHasTheFocusWhileTheRoundWaits()
+    {
+        QVERIFY(oppna(QStringLiteral("VRS22000.DAT")));
+        namn(QStringLiteral("Anna"));
+        const auto fokus = [] { return QApplication::focusWidget(); };
+        const auto tryck = [&](Qt::Key k) { QTest::keyClick(fokus() ? fokus() : m_w.get(), k); };
+
+        tryck(Qt::Key(Qt::Key_0 + (ratt() == 0 ? 1 : 0)));
+        QCOMPARE(fokus(), m_w->NextButton);
+        tryck(Qt::Key_Return);
+        QVERIFY(m_w->svarsknapparAktiva());
+        QVERIFY(!m_w->NextButton->isVisible());
+
+        tryck(Qt::Key(Qt::Key_0 + (ratt() == 0 ? 1 : 0)));
+        QCOMPARE(fokus(), m_w->NextButton);
+        tryck(Qt::Key_Escape);
+        QVERIFY(m_w->Escapepanel->isVisible());
+        QCOMPARE(fokus(), m_w->FortsattButton);
+        tryck(Qt::Key_Return);
+        QVERIFY(!m_w->Escapepanel->isVisible());
+        QCOMPARE(fokus(), m_w->NextButton);
+
+        tryck(Qt::Key_Escape);
+        installningarStangs();
+        m_w->BitBtn1->click();
+        QTRY_COMPARE(fokus(), m_w->NextButton);
+        tryck(Qt::Key_Space);
+        QVERIFY(m_w->svarsknapparAktiva());
+
+        // The game's keys still reach the window from the button.
+        tryck(Qt::Key(Qt::Key_0 + (ratt() == 0 ? 1 : 0)));
+        QCOMPARE(fokus(), m_w->NextButton);
+        tryck(Qt::Key_N);
+        QVERIFY(m_w->svarsknapparAktiva());
+    }
+
     void gameEnd_data()
     {
         QTest::addColumn<bool>("vinner");

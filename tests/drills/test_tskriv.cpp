@@ -17,12 +17,14 @@
 #include "platform/ShapeWidget.h"
 #include "results/diagnoskoppling.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -292,6 +294,9 @@ private slots:
 
     void germanLettersFromKeys()
     {
+        // A sentence the pupil copied stays on the clipboard.
+        const QString kopierat = QStringLiteral("Der Hund läuft über die Straße.");
+        QApplication::clipboard()->setText(kopierat);
         QVERIFY(oppna(QStringLiteral("VRS41000.DAT"), 0));
         QTest::keyClick(m_w->Edit1, Qt::Key_S, Qt::AltModifier);
         QCOMPARE(m_w->Edit1->text(), QStringLiteral("ß"));
@@ -299,8 +304,19 @@ private slots:
         QCOMPARE(m_w->Edit1->text(), QStringLiteral("ßß"));
         QTest::keyClick(m_w->Edit1, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
         QCOMPARE(m_w->Edit1->text(), QStringLiteral("ßß"));
-        m_w->KlistraIn(QStringLiteral("Ü"));
+        QAction *ue = nullptr;
+        for (QAction *a : m_w->PopupMenu1->actions())
+            if (a->text() == QStringLiteral("Klistra in Ü"))
+                ue = a;
+        QVERIFY(ue);
+        ue->trigger();
         QCOMPARE(m_w->Edit1->text(), QStringLiteral("ßßÜ"));
+        // A selected letter is replaced, as by typing.
+        m_w->Edit1->setSelection(0, 1);
+        QTest::keyClick(m_w->Edit1, Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(m_w->Edit1->text(), QStringLiteral("ßßÜ"));
+        QCOMPARE(m_w->Edit1->cursorPosition(), 1);
+        QCOMPARE(QApplication::clipboard()->text(), kopierat);
     }
 
     void bundledExercisesRunAWholeRound_data()

@@ -4,6 +4,7 @@
 // the next.
 
 #include "ExerciseWindow.h"
+#include "FitCheck.h"
 #include "FrageOvning.h"
 #include "PdfPages.h"
 #include "TestCourse.h"
@@ -27,8 +28,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QWindow>
 
 #include <memory>
 
@@ -68,6 +71,13 @@ class TestTSKRIVWorksheet : public QObject
     {
         QWidget *f = QApplication::focusWidget();
         QTest::keyClick(f && m_w->isAncestorOf(f) ? f : m_w.get(), key);
+    }
+
+    // The widget that takes the teacher's keys.
+    QWidget *fokus() const
+    {
+        QWidget *f = QApplication::focusWidget();
+        return f && m_w->isAncestorOf(f) ? f : m_w.get();
     }
 
     QString antal() const { return m_w->findChild<QLabel *>(QStringLiteral("SkrivutAntalLabel"))->text(); }
@@ -345,6 +355,67 @@ private slots:
         QVERIFY(facit[0].contains(QStringLiteral("1. das Haus")));
         QVERIFY(facit[0].contains(QStringLiteral("Haus eller Hütte, Heim.")));
         QVERIFY(!facit[0].contains(QLatin1Char('_')));
+    }
+
+    // The teacher by keyboard: only the panel on show takes the keys, and
+    // Esc on the view and print panels goes back as their "Avbryt" does.
+    void keysActOnThePanelShown()
+    {
+        QTemporaryDir pdf;
+        qputenv("VARMIKO_PRINT_PDF_DIR", pdf.path().toLocal8Bit());
+        QVERIFY(oppna(QStringLiteral("VRS41100.DAT")));
+        m_w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+        // Through the window, as the window system delivers a key, so that
+        // the mnemonics are looked up; a mnemonic presses its button a moment
+        // later, as a click is seen.
+        const auto alt = [this](Qt::Key k) {
+            QTest::keyClick(m_w->windowHandle(), k, Qt::AltModifier);
+            QTest::qWait(150);
+        };
+
+        alt(Qt::Key_U); // "Välja &ut"
+        QTRY_COMPARE(framst(), QStringLiteral("SkrivutValPanel"));
+        alt(Qt::Key_T); // "Skickas &till utskrift"
+        QTRY_COMPARE(Utskrift->ListBox1->count(), 4);
+        alt(Qt::Key_V); // "Se ditt &val"
+        QTRY_COMPARE(framst(), QStringLiteral("SkrivutListValPanel"));
+        QVERIFY(!m_w->findChild<QFrame *>(QStringLiteral("SkrivutValPanel"))->isVisible());
+        QCOMPARE(FitCheck::keyFaults(m_w.get()), QStringList());
+        // Tab goes round the three buttons on show.
+        QSet<QWidget *> stopp;
+        for (int i = 0; i < 6; ++i) {
+            QVERIFY(fokus()->isVisible());
+            stopp.insert(fokus());
+            QTest::keyClick(fokus(), Qt::Key_Tab);
+        }
+        QCOMPARE(stopp.size(), 3);
+        const QString tidigare = Printing::lastPdfFile();
+        alt(Qt::Key_S); // no "&Skriv ut" on this panel
+        QCOMPARE(framst(), QStringLiteral("SkrivutListValPanel"));
+        QTest::keyClick(fokus(), Qt::Key_Escape);
+        QCOMPARE(framst(), QStringLiteral("SkrivutValPanel"));
+
+        alt(Qt::Key_S); // "&Skriv ut"
+        QTRY_COMPARE(framst(), QStringLiteral("SkrivutSvarPanel"));
+        QCOMPARE(FitCheck::keyFaults(m_w.get()), QStringList());
+        alt(Qt::Key_U); // "Skriv ut &utan svaren"
+        QTRY_VERIFY(Printing::lastPdfFile() != tidigare);
+        const QString bladFil = Printing::lastPdfFile();
+        alt(Qt::Key_M); // "Skriv ut &med svaren"
+        QTRY_VERIFY(Printing::lastPdfFile() != bladFil);
+        const QString facitFil = Printing::lastPdfFile();
+        const QStringList blad = pdfPages(bladFil);
+        QCOMPARE(blad.size(), 1);
+        QVERIFY(blad[0].contains(QStringLiteral("1. das Haus")));
+        QVERIFY(blad[0].contains(QString(57, QLatin1Char('_'))));
+        QVERIFY(!blad[0].contains(QStringLiteral("Facit")));
+        const QStringList facit = pdfPages(facitFil);
+        QVERIFY(facit.value(0).contains(QStringLiteral("Arbetsblad från Varmiko. Facit.")));
+        QVERIFY(facit.value(0).contains(QStringLiteral("Haus eller Hütte, Heim.")));
+        QTest::keyClick(fokus(), Qt::Key_Escape);
+        QCOMPARE(framst(), QStringLiteral("SkrivutValPanel"));
+        QVERIFY(m_w->isVisible());
     }
 
     void mainWindowToggleStartsANewSheet()

@@ -13,6 +13,7 @@
 #include "frame/vrsku1.h"
 
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
@@ -548,6 +549,47 @@ private slots:
         d.expectOpen(QStringLiteral("F52"));
         d.escapeOut(QStringLiteral("F52"));
         DRIVE(d, TF5_Visa);
+    }
+
+    // The pupil opens a page from a menu by keyboard and closes it with
+    // Esc: the keys go on from the button that opened it, not from the
+    // menu's first button.
+    void closingAWindowGivesTheFocusBackToItsButton_data()
+    {
+        QTest::addColumn<int>("nr");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("Flagga") << 2 << "Flagga";
+        QTest::newRow("Nationalsång") << 3 << "Hymn";
+    }
+    void closingAWindowGivesTheFocusBackToItsButton()
+    {
+        QFETCH(int, nr);
+        QFETCH(QString, form);
+        PCPath = qEnvironmentVariable("VARMIKO_BUILD_DIR"); // the bundled course's pages
+        CDPath.clear();
+        unregisterAll();
+        registreraAllaFonster();
+        MessageRecorder messages;
+        Driver d;
+        d.expectOpen(QStringLiteral("F1"));
+        d.check(QStringLiteral("focus"), [&] { d.button(nr)->setFocus(); });
+        d.key(Qt::Key_Return);
+        d.expectOpen(form);
+        d.key(Qt::Key_Escape);
+        d.expectClosedTo(form, QStringLiteral("F1"));
+        QString fokus;
+        d.then(QStringLiteral("the menu has the keys"), [&] {
+            QWidget *m = QApplication::activeModalWidget();
+            if (QApplication::activeWindow() != m)
+                return false;
+            fokus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            return true;
+        });
+        d.key(Qt::Key_Escape);
+        DRIVE(d, TF1_Visa);
+        unregisterAll();
+        registerFakes();
+        QCOMPARE(fokus, QStringLiteral("Button%1").arg(nr));
     }
 
     void eachLiveButtonOpensItsWindowOnItsFile_data()

@@ -10,10 +10,12 @@
 #include "platform/Cp1252.h"
 #include "platform/ProgramPath.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QSet>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -39,6 +41,29 @@ class TestRules : public QObject
     Q_OBJECT
 
 private slots:
+    // A rule page grows with the screen as the exercise windows do: its
+    // heading and its text stand twice as high at 200 % as at 100 %.
+    void rulePagesGrowWithTheScreen()
+    {
+        const QString sida = qEnvironmentVariable("VARMIKO_COURSE") + QStringLiteral("/REGLER/R52101.htm");
+        QList<qreal> hojder[2];
+        for (int i = 0; i < 2; ++i) {
+            Skalning = i == 0 ? 100 : 200;
+            QTextBrowser b;
+            b.resize(4000, 2000); // no line wraps
+            QVERIFY(visaHtmlFil(&b, sida));
+            b.document()->setTextWidth(4000);
+            QTextBlock block = b.document()->begin();
+            for (int k = 0; k < 2; ++k, block = block.next()) // the heading, the table's first cell
+                hojder[i] << b.document()->documentLayout()->blockBoundingRect(block).height();
+        }
+        Skalning = 100;
+        for (int k = 0; k < 2; ++k)
+            QVERIFY2(hojder[1][k] >= 1.8 * hojder[0][k], qPrintable(QStringLiteral("%1: %2 and %3")
+                                                                         .arg(k)
+                                                                         .arg(hojder[0][k])
+                                                                         .arg(hojder[1][k])));
+    }
     void init()
     {
         RegelSida.clear();

@@ -1,5 +1,6 @@
 // The platform layer: Windows-1252, case-blind paths, profile files.
 
+#include "FitCheck.h"
 #include "TestCourse.h"
 #include "TestMain.h"
 #include "platform/ArrowButton.h"
@@ -218,7 +219,8 @@ private slots:
     }
 
     // A real message box shows its text, its buttons and its icon at the
-    // size the program set for the screen.
+    // size the program set for the screen, the buttons with room round
+    // their captions.
     void messageBoxesReadAtTheScreensSize()
     {
         const MessageBox::Handler tidigare = MessageBox::currentHandler();
@@ -226,6 +228,8 @@ private slots:
         QFont f(QStringLiteral("Arial"));
         f.setPixelSize(26);
         MessageBox::setTextFont(f);
+        int luft = 0;
+        QStringList fel;
         int text = 0;
         int knapp = 0;
         int ikon = 0;
@@ -239,14 +243,23 @@ private slots:
                 else if (!l->pixmap().isNull())
                     ikon = l->pixmap().height();
             }
-            knapp = QFontInfo(box->button(QMessageBox::Ok)->font()).pixelSize();
-            box->button(QMessageBox::Ok)->click();
+            QAbstractButton *ok = box->button(QMessageBox::Ok);
+            knapp = QFontInfo(ok->font()).pixelSize();
+            // The button has room round its caption at that size.
+            const QFontMetrics fm(ok->font());
+            luft = qMin(ok->width() - fm.horizontalAdvance(ok->text()), ok->height() - fm.height());
+            FitCheck fit;
+            fit.check(box, QStringLiteral("message box"));
+            fel = fit.faults();
+            ok->click();
         });
         MessageBox::warning(QStringLiteral("Filen X finns inte eller är felaktig"));
         MessageBox::setHandler(tidigare);
         QCOMPARE(text, 26);
         QCOMPARE(knapp, 26);
         QVERIFY2(ikon >= 2 * 26, qPrintable(QString::number(ikon)));
+        QVERIFY2(luft >= 26 / 2, qPrintable(QString::number(luft)));
+        QCOMPARE(fel, QStringList());
     }
 
     // A real message box (no test handler) answers in Swedish, whatever

@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPainterPath>
 #include <QProgressBar>
 #include <QPushButton>
@@ -35,8 +36,9 @@ namespace {
 // What the windows do on purpose: where a widget (object names of the
 // window and the widget, as regular expressions) may lie partly outside its
 // parent, or may have its caption covered by the widget named by `other`
-// (or a widget inside that one); and why.
-enum class Allowance { Clipped, Covered };
+// (or a widget inside that one), or may share its mnemonic with another
+// button on show; and why.
+enum class Allowance { Clipped, Covered, SharedMnemonic };
 
 struct Allowed
 {
@@ -52,6 +54,8 @@ const Allowed kAllowed[] = {
      "a part of the sentence lies on its copy, which stays in the sentence when the part is dragged away"},
     {Allowance::Covered, "avsloj", "TitelSkugga", "Titel", "the title is drawn over its shadow"},
     {Allowance::Covered, ".*", ".*", "BildPanelen", "the reward picture lies over the exercise at the end of a round"},
+    {Allowance::SharedMnemonic, "Stegran", "Button2|HaemtaNivaa2", nullptr,
+     "\"&Niveau speichern\" and \"&Niveau öffnen\" are the level buttons' own captions"},
     {Allowance::Covered, "diaprot", "Label[45]", "Panel2",
      "the note on an area that must wait is brought to the front, over the help note when that is open"},
 };
@@ -307,7 +311,99 @@ bool drawnOver(const QWidget *o, const QWidget *w)
     return false;
 }
 
+// The shown widgets that an opaque widget drawn over them covers whole,
+// with everything inside them.
+QSet<const QWidget *> coveredWidgets(const QWidget *window, const QList<QWidget *> &shown,
+                                     const QList<QPair<QWidget *, QRect>> &drawn)
+{
+    QSet<const QWidget *> unseen;
+    for (QWidget *w : shown) {
+        if (unseen.contains(w->parentWidget())) {
+            unseen.insert(w);
+            continue;
+        }
+        const QRect whole(w->mapTo(window, QPoint(0, 0)), w->size());
+        for (const auto &[o, r] : drawn)
+            if (o != w && opaque(o) && r.contains(whole) && drawnOver(o, w)) {
+                unseen.insert(w);
+                break;
+            }
+    }
+    return unseen;
+}
+
+// The buttons among shown that a key can reach (enabled, and taking the
+// focus or carrying a mnemonic): those covered when covered is true, else
+// those seen.
+QList<QAbstractButton *> liveButtons(const QList<QWidget *> &shown, const QSet<const QWidget *> &unseen, bool covered)
+{
+    QList<QAbstractButton *> r;
+    for (QWidget *w : shown) {
+        auto *b = qobject_cast<QAbstractButton *>(w);
+        if (b && b->isEnabled() && unseen.contains(b) == covered
+            && (b->focusPolicy() & Qt::TabFocus || b->text().contains(QLatin1Char('&'))))
+            r << b;
+    }
+    return r;
+}
+
+// The mnemonic of a caption ("&Abbrechen": 'a'), or a null character.
+QChar mnemonicOf(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] != QLatin1Char('&'))
+            return caption[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+QString buttonNames(const QList<QAbstractButton *> &buttons)
+{
+    QStringList r;
+    for (const QAbstractButton *b : buttons)
+        r << nameOf(b);
+    return r.join(QStringLiteral(", "));
+}
+
+// Where and what: buttons that take keys they shouldn't (FitCheck::keyFaults).
+QList<QPair<QString, QString>> keyFaultsOf(const QWidget *window, const QList<QWidget *> &shown,
+                                          const QSet<const QWidget *> &unseen)
+{
+    QList<QPair<QString, QString>> r;
+    for (QAbstractButton *b : liveButtons(shown, unseen, true))
+        r.append({pathOf(b, window), QStringLiteral("covered by a panel, yet takes keys")});
+    // Alt and a letter that two buttons on show carry only moves the focus
+    // between them.
+    QMap<QChar, QList<QAbstractButton *>> byKey;
+    for (QAbstractButton *b : liveButtons(shown, unseen, false))
+        if (const QChar m = mnemonicOf(b->text()); !m.isNull() && !allowed(Allowance::SharedMnemonic, window, b))
+            byKey[m] << b;
+    for (const QList<QAbstractButton *> &group : std::as_const(byKey))
+        if (group.size() > 1)
+            r.append({buttonNames(group), QStringLiteral("two buttons on show share the mnemonic")});
+    return r;
+}
+
 } // namespace
+
+QStringList FitCheck::keyFaults(QWidget *window)
+{
+    QList<QWidget *> shown;
+    for (QWidget *w : window->findChildren<QWidget *>())
+        if (w->window() == window && w->isVisible() && !internal(w, window))
+            shown.append(w);
+    QList<QPair<QWidget *, QRect>> drawn;
+    for (QWidget *o : shown)
+        if (const QRect r = drawnRect(o, window); !r.isEmpty())
+            drawn.append({o, r});
+    QStringList faults;
+    for (const auto &[where, what] : keyFaultsOf(window, shown, coveredWidgets(window, shown, drawn)))
+        faults << where + QStringLiteral(": ") + what;
+    return faults;
+}
 
 void FitCheck::fault(const QString &where, const QString &what)
 {
@@ -370,20 +466,10 @@ void FitCheck::checkOne(QWidget *window, const QString &state)
     }
 
     // A widget that an opaque one drawn over it covers whole is not seen (a
-    // panel stacked on another): it is not looked at.
-    QSet<const QWidget *> unseen;
-    for (QWidget *w : shown) {
-        if (unseen.contains(w->parentWidget())) {
-            unseen.insert(w);
-            continue;
-        }
-        const QRect whole(w->mapTo(window, QPoint(0, 0)), w->size());
-        for (const auto &[o, r] : drawn)
-            if (o != w && opaque(o) && r.contains(whole) && drawnOver(o, w)) {
-                unseen.insert(w);
-                break;
-            }
-    }
+    // panel stacked on another): it is not looked at, and takes no keys.
+    const QSet<const QWidget *> unseen = coveredWidgets(window, shown, drawn);
+    for (const auto &[where, what] : keyFaultsOf(window, shown, unseen))
+        fault(where, what);
     shown.removeIf([&](QWidget *w) { return unseen.contains(w); });
     drawn.removeIf([&](const QPair<QWidget *, QRect> &d) { return unseen.contains(d.first); });
 
@@ -430,6 +516,12 @@ void FitCheck::checkOne(QWidget *window, const QString &state)
                                              .arg(std::max(need.width(), advance.width()))
                                              .arg(rectText(need | advance))
                                              .arg(c.box.width())
+                                             .arg(rectText(c.box)));
+            else if (const QFontMetrics fm(w->font()); !c.text.contains(QLatin1Char('\n'))
+                     && !(c.flags & Qt::TextWordWrap) && fm.height() > c.box.height() + 2)
+                fault(pathOf(w, window), QStringLiteral("caption's font is %1 px high, its box %2 (%3)")
+                                             .arg(fm.height())
+                                             .arg(c.box.height())
                                              .arg(rectText(c.box)));
             else if (need.top() < c.box.top() || need.bottom() > c.box.bottom())
                 fault(pathOf(w, window), QStringLiteral("caption needs %1 px down (%2), has %3 (%4)")

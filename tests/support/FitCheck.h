@@ -2,7 +2,8 @@
 // Looks at an open window as a pupil sees it: every visible widget lies on
 // the screen and inside its parent, every caption fits the box it is drawn
 // in and is not covered by a widget drawn over it, a table shows all its
-// columns, and a disabled button does not look like an enabled one.
+// columns, a disabled button does not look like an enabled one, and no
+// covered button takes keys.
 
 #include <QSet>
 #include <QString>
@@ -18,6 +19,12 @@ public:
     // state; each fault found is added to faults() as "window, state:
     // widget: what".
     void check(QWidget *window, const QString &state);
+
+    // What takes keys that it shouldn't in window as it stands: a button
+    // that a panel drawn over it covers, yet is shown and enabled (a
+    // mnemonic, Tab or Enter reaches it), and buttons on show that share a
+    // mnemonic (Alt and the letter then only moves the focus among them).
+    static QStringList keyFaults(QWidget *window);
 
     const QStringList &faults() const { return m_faults; }
     void clearFaults()

@@ -238,33 +238,38 @@ void TBildvis::visaFragan()
         if (AltOrdning[k] == 1)
             RattPosition = k;
 
-    // One font for the choices: the widest at 18 points, made smaller while
-    // it is too wide for the screen or the column.
-    BreddLabel->setFont(punkter(font(), 12));
+    // One font for the choices: the widest at 18 points (scaled with the
+    // window), made smaller while it is too wide for the screen or the
+    // column. The number boxes are square, as high as a row.
+    const auto altFont = [this](int designPunkter) {
+        return punkter(font(), qMax(1, designPunkter * Skalning / 100));
+    };
+    BreddLabel->setFont(altFont(12));
     int bredast = 1;
     for (int f = 2; f <= AltAntal; ++f)
         if (BreddLabel->fontMetrics().horizontalAdvance(postFalt(f))
             > BreddLabel->fontMetrics().horizontalAdvance(postFalt(bredast)))
             bredast = f;
     int storlek = 18;
-    BreddLabel->setFont(punkter(font(), storlek));
+    BreddLabel->setFont(altFont(storlek));
     const auto bredd = [&] { return BreddLabel->fontMetrics().horizontalAdvance(postFalt(bredast)); };
     // the number panel is as wide as a row at 18 points is high
     const int nummerBredd = BreddLabel->fontMetrics().height() + M / 2;
     while (storlek > 1 && bredd() > 24 * SkarmEnhet)
-        BreddLabel->setFont(punkter(font(), --storlek));
+        BreddLabel->setFont(altFont(--storlek));
     while (storlek > 6 && bredd() + SkarmEnhet + nummerBredd + M > kolumn)
-        BreddLabel->setFont(punkter(font(), --storlek));
+        BreddLabel->setFont(altFont(--storlek));
 
-    const QFont altFont = punkter(font(), storlek);
+    const QFont radFont = altFont(storlek);
     const int textBredd = bredd() + SkarmEnhet;
-    const int radHojd = QFontMetrics(altFont).height() + M / 2;
+    const int radHojd = QFontMetrics(radFont).height() + M / 2;
     int y = SvensktOrd->y() + SvensktOrd->height() + M;
     for (int k = 1; k <= 3; ++k) {
-        AltLabel[k]->setFont(altFont);
+        AltLabel[k]->setFont(radFont);
         AltLabel[k]->setText(k <= AltAntal ? postFalt(AltOrdning[k]) : QString());
-        AltLabel[k]->setGeometry(SkarmEnhet / 2, (radHojd - QFontMetrics(altFont).height()) / 2, textBredd,
-                                 QFontMetrics(altFont).height());
+        AltLabel[k]->setGeometry(SkarmEnhet / 2, (radHojd - QFontMetrics(radFont).height()) / 2, textBredd,
+                                 QFontMetrics(radFont).height());
+        NrPanel[k]->setFont(radFont);
         NrPanel[k]->setGeometry(x1, y, radHojd, radHojd);
         AlternativPanel[k]->setGeometry(x1 + radHojd + M / 2, y, textBredd + SkarmEnhet / 2, radHojd);
         const bool syns = k <= AltAntal; // the third row only with three names

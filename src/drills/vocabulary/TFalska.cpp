@@ -171,6 +171,9 @@ TFalska::TFalska(QWidget *parent)
     RegelButton = spelknapp(QStringLiteral("&Regeln"), "RegelButton", this);
     connect(HoraButton, &QPushButton::clicked, this, &TFalska::HoraButtonClick);
     connect(NextButton, &QPushButton::clicked, this, &TFalska::NextButtonClick);
+    // "Weiter" takes the focus while the round waits for it, so that Enter
+    // and Space go on; the other keys pass on to the window.
+    NextButton->setFocusPolicy(Qt::TabFocus);
     connect(SvenskaButton, &QPushButton::clicked, this, &TFalska::SvenskaButtonClick);
     connect(RegelButton, &QPushButton::clicked, this, &TFalska::RegelButtonClick);
 }
@@ -443,6 +446,7 @@ void TFalska::Kollasvar()
             HoraButton->setEnabled(true);
             HoraButton->show();
         }
+        fokusera();
     } else {
         NyPost();
     }
@@ -479,7 +483,7 @@ void TFalska::HoraButtonClick()
     HoraButton->setEnabled(LjudInst == 1 || LjudInst == 3);
     // Esc during the words brought the pause panel; a close ended the window.
     if (!stangs() && !m_cykel.slutpanelen())
-        setFocus();
+        fokusera();
 }
 
 void TFalska::Ljudet()
@@ -489,8 +493,18 @@ void TFalska::Ljudet()
 
 void TFalska::NextButtonClick()
 {
-    if (vantarPaWeiter() && NextButton->isEnabled())
+    if (vantarPaWeiter() && NextButton->isEnabled()) {
         NyPost();
+        fokusera();
+    }
+}
+
+void TFalska::fokusera()
+{
+    if (vantarPaWeiter() && NextButton->isVisible() && NextButton->isEnabled())
+        NextButton->setFocus();
+    else
+        setFocus();
 }
 
 void TFalska::SvenskaButtonClick()
@@ -502,13 +516,13 @@ void TFalska::SvenskaButtonClick()
         Forklaring[k]->move(Ord[k]->x() + bredast + SvenskaAvstand, Ord[k]->y());
         Forklaring[k]->show();
     }
-    setFocus();
+    fokusera();
 }
 
 void TFalska::RegelButtonClick()
 {
     TRegler_Visa();
-    setFocus();
+    fokusera();
 }
 
 void TFalska::visaLaget()
@@ -553,7 +567,7 @@ void TFalska::FortsattClick()
         m_cykel.fortsatt();
     }
     visaLaget();
-    setFocus();
+    fokusera();
 }
 
 void TFalska::InstallningarClick()
@@ -570,7 +584,7 @@ void TFalska::InstallningarClick()
     HoraButton->setEnabled(horaErbjuds());
     HoraButton->setVisible(horaErbjuds());
     visaLaget();
-    setFocus();
+    fokusera();
 }
 
 void TFalska::Avslutning()

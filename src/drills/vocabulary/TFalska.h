@@ -104,6 +104,9 @@ private:
     void visaLaget();
     // A wrong count waits for "Weiter" (the round has its answer).
     bool vantarPaWeiter() const;
+    // The focus to "&Weiter" while the round waits for it, else to the
+    // window, which reads the game's keys.
+    void fokusera();
     // "Hören" is offered: a pronunciation round waits for "Weiter", sound on.
     bool horaErbjuds() const;
     void laggUt();

@@ -19,7 +19,7 @@
 namespace {
 
 const QString TextFil = QStringLiteral("VRS61000.DAT");
-constexpr int Radsteg = 20;
+constexpr int Radsteg = 20; // design pixels, grown with the window
 
 QLabel *etikett(const char *namn, const QString &text, QWidget *parent)
 {
@@ -37,7 +37,7 @@ TSpeed::TSpeed(QWidget *parent)
     setWindowTitle(QStringLiteral("Lästräning"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     fyllFarg(this, LasYta::silver());
-    setFont(arial(16));
+    setFont(skaladArial(16, false));
 
     Panel3 = upphojdPanel(this, QStringLiteral("Panel3"), LasYta::silver());
     Panel4 = upphojdPanel(Panel3, QStringLiteral("Panel4"), QColor(0, 128, 128));
@@ -61,7 +61,7 @@ TSpeed::TSpeed(QWidget *parent)
     Label9 = etikett("Label9", QString(), Panel4);
     Label10 = etikett("Label10", QString(), Panel4);
     for (QLabel *l : {Label8, Label9, Label10}) {
-        l->setFont(arial(15, true));
+        l->setFont(skaladArial(15));
         fargRoller(l, {QPalette::WindowText}, Qt::yellow);
     }
     Label1 = etikett("Label1", QString(), this);
@@ -72,7 +72,7 @@ TSpeed::TSpeed(QWidget *parent)
     Panel1 = upphojdPanel(this, QStringLiteral("Panel1"), LasYta::silver());
     Panel2 = upphojdPanel(Panel1, QStringLiteral("Panel2"), LasYta::silver());
     Label2 = etikett("Label2", QStringLiteral("Lästräning"), Panel2);
-    Label2->setFont(arial(23, true));
+    Label2->setFont(skaladArial(23));
     Label3 = etikett("Label3", QStringLiteral("Du ska nu få testa din läshastighet."), Panel2);
     Label4 = etikett("Label4", QStringLiteral("Du ska läsa högt och får bara göra något"), Panel2);
     Label5 = etikett("Label5", QStringLiteral("enstaka fel."), Panel2);
@@ -105,43 +105,45 @@ void TSpeed::layout()
     resize(W, H);
     setWindowState(Qt::WindowMaximized);
 
-    const int kolumn = qBound(230, W / 4, 320);
+    // Pixels of the layout at 100 %, grown as the exercise windows grow.
+    const auto s = [](int px) { return skaladPixel(px); };
+    const int kolumn = qBound(s(230), W / 4, s(320));
     Panel3->setGeometry(0, 0, kolumn, H);
-    Panel4->setGeometry(8, 8, kolumn - 16, H - 16);
-    const int inre = Panel4->width() - 24;
+    Panel4->setGeometry(s(8), s(8), kolumn - s(16), H - s(16));
+    const int inre = Panel4->width() - s(24);
     const int knapp = Button1->sizeHint().height();
-    Button1->setGeometry(12, 16, inre, knapp);
-    Button2->setGeometry(12, 16 + knapp + 10, inre, knapp);
+    Button1->setGeometry(s(12), s(16), inre, knapp);
+    Button2->setGeometry(s(12), s(16) + knapp + s(10), inre, knapp);
     const int rad = QFontMetrics(font()).height();
-    int y = 8;
-    Label7->setGeometry(8, y, inre - 16, rad);
-    y += rad + 4;
-    Label11->setGeometry(8, y, inre - 16, rad);
-    y += rad + 6;
-    ScrollBar1->setGeometry(8, y, inre - 16, ScrollBar1->sizeHint().height());
-    y += ScrollBar1->height() + 8;
-    Panel5->setGeometry(12, Button2->y() + knapp + 24, inre, y);
-    y = Panel5->y() + Panel5->height() + 20;
+    int y = s(8);
+    Label7->setGeometry(s(8), y, inre - s(16), rad);
+    y += rad + s(4);
+    Label11->setGeometry(s(8), y, inre - s(16), rad);
+    y += rad + s(6);
+    ScrollBar1->setGeometry(s(8), y, inre - s(16), qMax(ScrollBar1->sizeHint().height(), rad));
+    y += ScrollBar1->height() + s(8);
+    Panel5->setGeometry(s(12), Button2->y() + knapp + s(24), inre, y);
+    y = Panel5->y() + Panel5->height() + s(20);
     for (QLabel *l : {Label8, Label9, Label10}) {
-        l->setGeometry(12, y, inre, QFontMetrics(l->font()).height() + 2);
-        y += l->height() + 8;
+        l->setGeometry(s(12), y, inre, QFontMetrics(l->font()).height() + s(2));
+        y += l->height() + s(8);
     }
 
     PaintBox1->setGeometry(kolumn, 0, W - kolumn, H);
     PaintBox1->setFont(font());
 
-    const int bredd = 16 + QFontMetrics(font()).horizontalAdvance(Label4->text()) + 40;
-    y = 12;
-    Label2->setGeometry(12, y, bredd - 24, QFontMetrics(Label2->font()).height());
-    y += Label2->height() + 10;
+    const int bredd = s(16) + QFontMetrics(font()).horizontalAdvance(Label4->text()) + s(40);
+    y = s(12);
+    Label2->setGeometry(s(12), y, bredd - s(24), QFontMetrics(Label2->font()).height());
+    y += Label2->height() + s(10);
     for (QLabel *l : {Label3, Label4, Label5, Label6}) {
-        l->setGeometry(12, y, bredd - 24, rad + 2);
-        y += rad + 4;
+        l->setGeometry(s(12), y, bredd - s(24), rad + s(2));
+        y += rad + s(4);
     }
-    y += 8;
-    ListBox1->setGeometry(12, y, 120, qMin(200, H / 3));
-    Panel2->setGeometry(8, 8, bredd, ListBox1->y() + ListBox1->height() + 12);
-    Panel1->resize(Panel2->width() + 16, Panel2->height() + 16);
+    y += s(8);
+    ListBox1->setGeometry(s(12), y, s(120), qMin(s(200), H / 3));
+    Panel2->setGeometry(s(8), s(8), bredd, ListBox1->y() + ListBox1->height() + s(12));
+    Panel1->resize(Panel2->width() + s(16), Panel2->height() + s(16));
     Panel1->move(kolumn + qMax(0, (W - kolumn - Panel1->width()) / 2), qMax(0, (H - Panel1->height()) / 3));
     Panel1->raise();
 }
@@ -179,8 +181,8 @@ void TSpeed::ListBox1DblClick()
 {
     const QListWidgetItem *vald = ListBox1->currentItem();
     const int N = vald ? vald->text().toInt() : 0;
-    m_RitaX = 10;
-    m_RitaY = 10;
+    m_RitaX = skaladPixel(10);
+    m_RitaY = skaladPixel(10);
     // "Starta" is the way on: the list that had the focus goes away with
     // its panel, and Enter must not reach "Avbryt".
     Button1->setEnabled(true);
@@ -193,11 +195,11 @@ void TSpeed::ListBox1DblClick()
     PaintBox1->rensa();
     for (const QString &r : std::as_const(m_LasRader)) {
         PaintBox1->skriv(m_RitaX, m_RitaY, r);
-        m_RitaY += Radsteg;
+        m_RitaY += skaladPixel(Radsteg);
     }
     m_vandring = Ordvandring(m_LasRader);
-    m_RitaX = 10;
-    m_RitaY = 10;
+    m_RitaX = skaladPixel(10);
+    m_RitaY = skaladPixel(10);
     Statistik();
 }
 
@@ -263,8 +265,8 @@ void TSpeed::Timer1Timer()
     Label1->setText(ord);
     m_RitaX += QFontMetrics(font()).horizontalAdvance(ord);
     if (m_vandring.nyRad()) {
-        m_RitaX = 10;
-        m_RitaY += Radsteg;
+        m_RitaX = skaladPixel(10);
+        m_RitaY += skaladPixel(Radsteg);
     }
 }
 

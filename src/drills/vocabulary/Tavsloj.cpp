@@ -24,8 +24,19 @@
 namespace {
 
 const QString StoryFil = QStringLiteral("VRS63000.DAT");
+// The rows' tops and the first word's left at 100 %, grown with the window.
 constexpr int RadTopp[Avslojning::Rader] = {18, 45, 72, 99, 126, 153, 180};
 constexpr int ForstaVanster = 126;
+
+int s(int px)
+{
+    return skaladPixel(px);
+}
+
+int radTopp(int r)
+{
+    return s(RadTopp[r]);
+}
 
 const QColor Navy(0, 0, 128);
 
@@ -47,7 +58,7 @@ Tavsloj::Tavsloj(QWidget *parent)
     setWindowTitle(QStringLiteral("Rätsel lösen"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     fyllFarg(this, QColor(128, 128, 128));
-    setFont(arial(16));
+    setFont(skaladArial(16, false));
     setAcceptDrops(true);
 
     const QSize skarm = skarmStorlek();
@@ -60,26 +71,27 @@ Tavsloj::Tavsloj(QWidget *parent)
     auto *skugga = etikett(QStringLiteral("Rätsel lösen"), this, "TitelSkugga");
     auto *titel = etikett(QStringLiteral("Rätsel lösen"), this, "Titel");
     for (QLabel *l : {skugga, titel}) {
-        l->setFont(arial(45, true));
+        l->setFont(skaladArial(45));
         l->adjustSize();
     }
     fargRoller(skugga, {QPalette::WindowText}, Qt::black);
     fargRoller(titel, {QPalette::WindowText}, Qt::yellow);
-    titel->move((W - titel->width()) / 2, 6);
-    skugga->move(titel->x() + 2, titel->y() + 2);
+    titel->move((W - titel->width()) / 2, s(6));
+    skugga->move(titel->x() + s(2), titel->y() + s(2));
     for (int i = 0; i < 2; ++i) {
         auto *balk = new ShapeWidget(ShapeWidget::Form::Rectangle, this);
         balk->setObjectName(QStringLiteral("Balk%1").arg(i + 1));
         balk->setBrushColor(Qt::yellow);
         balk->setPenColor(Qt::yellow);
-        const int bredd = qMax(20, (W - titel->width()) / 2 - 60);
-        balk->setGeometry(i == 0 ? 30 : titel->x() + titel->width() + 30, titel->y() + titel->height() / 2 - 4, bredd, 8);
+        const int bredd = qMax(s(20), (W - titel->width()) / 2 - s(60));
+        balk->setGeometry(i == 0 ? s(30) : titel->x() + titel->width() + s(30),
+                          titel->y() + titel->height() / 2 - s(4), bredd, s(8));
     }
-    const int under = titel->y() + titel->height() + 10;
+    const int under = titel->y() + titel->height() + s(10);
 
     // The story: a name column and seven rows of seven word places.
     Panel1 = upphojdPanel(this, QStringLiteral("Panel1"), QColor(160, 160, 160));
-    Panel1->setGeometry(20, under, W - 40, RadTopp[Avslojning::Rader - 1] + 34);
+    Panel1->setGeometry(s(20), under, W - s(40), radTopp(Avslojning::Rader - 1) + s(34));
     // The space between the words takes no word.
     Panel1->setAcceptDrops(true);
     Panel1->installEventFilter(this);
@@ -87,42 +99,42 @@ Tavsloj::Tavsloj(QWidget *parent)
         auto *n = new QLabel(Panel1);
         n->setObjectName(QStringLiteral("namn%1").arg(r));
         n->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        n->setFont(arial(16, true));
+        n->setFont(skaladArial(16));
         fargRoller(n, {QPalette::WindowText}, Navy);
-        n->setGeometry(4, RadTopp[r - 1], ForstaVanster - 12, QFontMetrics(n->font()).height());
+        n->setGeometry(s(4), radTopp(r - 1), s(ForstaVanster - 12), QFontMetrics(n->font()).height());
         namn[r] = n;
     }
     for (int k = 1; k <= Avslojning::Platser; ++k) {
         auto *l = new Ordruta(k, Panel1);
         l->setObjectName(QStringLiteral("Label%1").arg(k));
-        l->move(ForstaVanster, RadTopp[(k - 1) / Avslojning::OrdPerRad]);
+        l->move(s(ForstaVanster), radTopp((k - 1) / Avslojning::OrdPerRad));
         connect(l, &Ordruta::slappt, this, &Tavsloj::utruta);
         Label[k] = l;
     }
 
-    const int nere = Panel1->y() + Panel1->height() + 14;
-    const int bankHojd = qMax(120, H - nere - 30);
+    const int nere = Panel1->y() + Panel1->height() + s(14);
+    const int bankHojd = qMax(s(120), H - nere - s(30));
 
     ListBox1 = new Ordbank(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setGeometry(20, nere, 260, bankHojd);
+    ListBox1->setGeometry(s(20), nere, s(260), bankHojd);
     ListBox1->installEventFilter(this);
 
     Panel7 = upphojdPanel(this, QStringLiteral("Panel7"), QColor(160, 160, 160));
     auto *raten = etikett(QStringLiteral("Ein Wort raten"), Panel7);
-    raten->move(12, 10);
+    raten->move(s(12), s(10));
     Edit1 = new QLineEdit(Panel7);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setMaxLength(20);
-    Edit1->setFont(arial(20));
+    Edit1->setFont(skaladArial(20, false));
     fargRoller(Edit1, {QPalette::Text}, Navy);
-    Edit1->setGeometry(12, raten->y() + raten->height() + 6, 260, Edit1->sizeHint().height());
+    Edit1->setGeometry(s(12), raten->y() + raten->height() + s(6), s(260), Edit1->sizeHint().height());
     Edit1->installEventFilter(this);
     Button1 = new QPushButton(QStringLiteral("Die Geschichte &sehen"), Panel7);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setAutoDefault(false);
-    Button1->setGeometry(12, Edit1->y() + Edit1->height() + 12, 260, Button1->sizeHint().height() + 4);
-    Panel7->setGeometry(20, nere, 284, Button1->y() + Button1->height() + 12);
+    Button1->setGeometry(s(12), Edit1->y() + Edit1->height() + s(12), s(260), Button1->sizeHint().height() + s(4));
+    Panel7->setGeometry(s(20), nere, s(284), Button1->y() + Button1->height() + s(12));
 
     // Three figures, each in a navy box under its two-line caption.
     Statistik = new QFrame(this);
@@ -139,20 +151,20 @@ Tavsloj::Tavsloj(QWidget *parent)
     int x = 0;
     for (const auto &f : figurer) {
         auto *rubrik = etikett(QString::fromUtf16(f.rad1) + QLatin1Char('\n') + QString::fromUtf16(f.rad2), Statistik);
-        rubrik->setFont(arial(16, true));
+        rubrik->setFont(skaladArial(16));
         fargRoller(rubrik, {QPalette::WindowText}, Qt::yellow);
         rubrik->setAlignment(Qt::AlignCenter);
-        rubrik->setGeometry(x, 0, 130, 2 * QFontMetrics(rubrik->font()).height() + 4);
+        rubrik->setGeometry(x, 0, s(130), 2 * QFontMetrics(rubrik->font()).height() + s(4));
         auto *v = new QLabel(QString::fromUtf16(f.varde), Statistik);
         v->setObjectName(QLatin1String(f.namn));
-        v->setFont(arial(23, true));
+        v->setFont(skaladArial(23));
         v->setAlignment(Qt::AlignCenter);
         fyllFarg(v, Navy);
         fargRoller(v, {QPalette::WindowText}, Qt::yellow);
         v->setFrameShape(QFrame::Panel);
         v->setFrameShadow(QFrame::Sunken);
-        v->setGeometry(x + 10, rubrik->height() + 4, 110, QFontMetrics(v->font()).height() + 14);
-        x += 150;
+        v->setGeometry(x + s(10), rubrik->height() + s(4), s(110), QFontMetrics(v->font()).height() + s(14));
+        x += s(150);
         if (f.namn[5] == '5')
             Panel5 = v;
         else if (f.namn[5] == '6')
@@ -160,7 +172,7 @@ Tavsloj::Tavsloj(QWidget *parent)
         else
             Panel8 = v;
     }
-    Statistik->setGeometry(qMin(330, W - x - 10), nere, x, Panel5->y() + Panel5->height() + 4);
+    Statistik->setGeometry(qMin(s(330), W - x - s(10)), nere, x, Panel5->y() + Panel5->height() + s(4));
 
     status = new QLabel(this);
     status->setObjectName(QStringLiteral("status"));
@@ -169,12 +181,12 @@ Tavsloj::Tavsloj(QWidget *parent)
     // The choice of story and of the kind of exercise.
     Panel4 = upphojdPanel(this, QStringLiteral("Panel4"), QColor(160, 160, 160));
     Label52 = etikett(QStringLiteral("Einen Text wählen"), Panel4, "Label52");
-    Label52->setFont(arial(16, true));
+    Label52->setFont(skaladArial(16));
     Label52->adjustSize();
-    Label52->move(16, 12);
+    Label52->move(s(16), s(12));
     ListBox2 = new QListWidget(Panel4);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
-    ListBox2->setGeometry(16, Label52->y() + Label52->height() + 8, 110, 200);
+    ListBox2->setGeometry(s(16), Label52->y() + Label52->height() + s(8), s(110), s(200));
     ListBox2->installEventFilter(this);
     GroupBox1 = new QGroupBox(QStringLiteral("Art der Übung wählen"), Panel4);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
@@ -185,18 +197,18 @@ Tavsloj::Tavsloj(QWidget *parent)
     RadioButton1->setChecked(true);
     RadioButton1->adjustSize();
     RadioButton2->adjustSize();
-    const int gruppBredd = qMax(RadioButton1->width(), RadioButton2->width()) + 30;
-    RadioButton1->move(12, 30);
-    RadioButton2->move(12, RadioButton1->y() + RadioButton1->height() + 14);
-    GroupBox1->setGeometry(ListBox2->x() + ListBox2->width() + 20, ListBox2->y(), gruppBredd,
-                           RadioButton2->y() + RadioButton2->height() + 14);
+    const int gruppBredd = qMax(RadioButton1->width(), RadioButton2->width()) + s(30);
+    RadioButton1->move(s(12), s(30));
+    RadioButton2->move(s(12), RadioButton1->y() + RadioButton1->height() + s(14));
+    GroupBox1->setGeometry(ListBox2->x() + ListBox2->width() + s(20), ListBox2->y(), gruppBredd,
+                           RadioButton2->y() + RadioButton2->height() + s(14));
     Button2 = new QPushButton(QStringLiteral("&Abbrechen"), Panel4);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setAutoDefault(false);
-    Button2->setGeometry(GroupBox1->x(), ListBox2->y() + ListBox2->height() - Button2->sizeHint().height() - 4,
-                         140, Button2->sizeHint().height() + 4);
-    Panel4->resize(GroupBox1->x() + GroupBox1->width() + 16, ListBox2->y() + ListBox2->height() + 16);
-    Panel4->move((W - Panel4->width()) / 2, under + 20);
+    Button2->setGeometry(GroupBox1->x(), ListBox2->y() + ListBox2->height() - Button2->sizeHint().height() - s(4),
+                         s(140), Button2->sizeHint().height() + s(4));
+    Panel4->resize(GroupBox1->x() + GroupBox1->width() + s(16), ListBox2->y() + ListBox2->height() + s(16));
+    Panel4->move((W - Panel4->width()) / 2, under + s(20));
     Panel4->raise();
 
     connect(ListBox2, &QListWidget::itemDoubleClicked, this, &Tavsloj::ListBox2DblClick);
@@ -320,9 +332,9 @@ void Tavsloj::OrdnaLabels()
 {
     for (int r = 0; r < Avslojning::Rader; ++r) {
         const int forsta = r * Avslojning::OrdPerRad + 1;
-        Label[forsta]->move(ForstaVanster, RadTopp[r]);
+        Label[forsta]->move(s(ForstaVanster), radTopp(r));
         for (int k = forsta + 1; k < forsta + Avslojning::OrdPerRad; ++k)
-            Label[k]->move(Label[k - 1]->x() + Label[k - 1]->width() + 10, RadTopp[r]);
+            Label[k]->move(Label[k - 1]->x() + Label[k - 1]->width() + s(10), radTopp(r));
     }
 }
 

@@ -1,9 +1,12 @@
 #include "drills/vocabulary/Thoroskop.h"
 
+#include "drills/vocabulary/Kolumner.h"
 #include "drills/vocabulary/Zodiakbild.h"
 #include "frame/datafiles.h"
+#include "frame/fields.h"
 #include "frame/scale.h"
 #include "platform/MessageBox.h"
+#include "platform/PanelCover.h"
 #include "platform/Printing.h"
 #include "platform/ShapeWidget.h"
 #include "platform/TextFile.h"
@@ -16,6 +19,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
 
@@ -213,6 +218,10 @@ void Thoroskop::paintEvent(QPaintEvent *)
 
 void Thoroskop::StjLista()
 {
+    // The names and days are padded for another font; they are drawn in
+    // columns of their own.
+    if (!qobject_cast<KolumnDelegat *>(ListBox3->itemDelegate()))
+        ListBox3->setItemDelegate(new KolumnDelegat(ListBox3));
     ListBox3->clear();
     ListBox3->addItems(::StjLista([this](const QString &t) { return bredd(TestLabel2, t); }));
 }
@@ -301,11 +310,13 @@ void Thoroskop::Horoscoptext()
     Memo1->show();
     Panel1->show();
     Panel1->raise();
+    tackUnder(Panel1, true); // the window's own "Abbrechen" lies under it
     Button1->setFocus();
 }
 
 void Thoroskop::Button1Click()
 {
+    tackUnder(Panel1, false);
     Panel1->hide();
     Image1->setEnabled(true);
     ListBox3->show();
@@ -345,6 +356,17 @@ bool Thoroskop::MemoOrdLista()
     for (const QString &s : lista)
         bredast = qMax(bredast, qCeil(bredd(Testlabel, s)));
     Memo2->setPlainText(lista.join(QLatin1Char('\n')));
+    // The translations stand in one column: each line's translation begins
+    // where its word and padding end.
+    QList<int> grans;
+    for (qsizetype i = 0; i < lista.size() && i < rader.size(); ++i) {
+        str_postarray(rader[i]);
+        grans << int(lista[i].size() - postFalt(2).size());
+    }
+    linjeraAndraKolumnen(Memo2, grans, OrdKolumn);
+    for (QTextBlock b = Memo2->document()->begin(); b.isValid(); b = b.next())
+        if (b.layout() && b.layout()->lineCount() > 0)
+            bredast = qMax(bredast, qCeil(b.layout()->lineAt(0).naturalTextWidth()));
     const int W = skarmStorlek().width();
     ordlista->resize(bredast + 55, ordlista->height());
     ordlista->move(W - ordlista->width() - 20, ordlista->y());

@@ -153,7 +153,7 @@ QStringList MemoOrdLista(const QStringList &filrader, const std::function<double
     for (const QString &rad : filrader) {
         str_postarray(rad);
         const QString ord = postFalt(1);
-        lista << ord + QString(fyllnad(145 - bredd(ord), blank), QChar(u' ')) + postFalt(2);
+        lista << ord + QString(fyllnad(OrdKolumn - bredd(ord), blank), QChar(u' ')) + postFalt(2);
     }
     return lista;
 }

@@ -52,9 +52,12 @@ bool Horoscoptext(const QStringList &filrader, int index, const QList<qint32> &v
 // unscrambled. False when it can't be read.
 bool lasHoroskopfil(const QString &sokvag, QStringList &rader);
 
-// The vocabulary list: each German word padded with blanks to a column 145
-// pixels wide, then its translation. bredd measures in the list's font,
-// blank is the width of one blank there.
+// Where the vocabulary list's translations stand, in pixels.
+constexpr int OrdKolumn = 145;
+
+// The vocabulary list: each German word padded with blanks to a column
+// OrdKolumn pixels wide, then its translation. bredd measures in the list's
+// font, blank is the width of one blank there.
 QStringList MemoOrdLista(const QStringList &filrader, const std::function<double(const QString &)> &bredd,
                          double blank);
 

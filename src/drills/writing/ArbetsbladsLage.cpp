@@ -192,6 +192,11 @@ void ArbetsbladsLage::tillFronten(QFrame *panel)
     m_framst = panel;
     panel->show();
     panel->raise();
+    // The panels lie in one place: those under the one in front are hidden,
+    // so that their buttons take no mnemonic, Tab or Enter.
+    for (QFrame *p : {SkrivutPanel1, SkrivutAntalPanel, SkrivutValPanel, SkrivutListValPanel, SkrivutSvarPanel})
+        if (p != panel)
+            p->hide();
     // The keys of the window then reach the new panel's buttons.
     for (QPushButton *b : panel->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
         if (b->isEnabled()) {
@@ -217,9 +222,16 @@ bool ArbetsbladsLage::tangent(QKeyEvent *e)
             SkrivutSpinButtonDownClick();
         return true;
     }
-    if (e->key() == Qt::Key_Escape && visar(SkrivutPanel1)) {
-        SkrivutAvbryt1ButtonClick();
-        return true;
+    if (e->key() == Qt::Key_Escape) {
+        // Esc is the cancel button of the panel in front.
+        QPushButton *avbryt = visar(SkrivutPanel1)         ? SkrivutAvbryt1Button
+                              : visar(SkrivutListValPanel) ? SkrivutAvbryt5Button
+                              : visar(SkrivutSvarPanel)    ? SkrivutAvbryt3Button
+                                                           : nullptr;
+        if (avbryt && avbryt->isEnabled()) {
+            avbryt->click();
+            return true;
+        }
     }
     return false;
 }

@@ -63,7 +63,8 @@ public:
     void start();
 
     // Keys that reach the window: Up and Down change the count while the
-    // count panel shows; Esc is "Till &menyn" while the main panel shows.
+    // count panel shows; Esc is the cancel button of the main, view and
+    // print panels ("Till &menyn", "&Avbryt").
     // True when the key was the worksheet's.
     bool tangent(QKeyEvent *e);
 

@@ -49,7 +49,9 @@ TSKRIV::TSKRIV(QWidget *parent)
     setWindowTitle(QStringLiteral("Varmiko"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFont(skaladArial(19));
-    setFocusPolicy(Qt::StrongFocus);
+    // The window takes the keys in the pause (Space ends it), but is no stop
+    // of Tab, where nothing would show the focus.
+    setFocusPolicy(Qt::ClickFocus);
     byggKomponenter();
 }
 

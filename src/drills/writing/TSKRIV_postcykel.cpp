@@ -19,7 +19,6 @@
 #include "results/diagnosstatus.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -446,11 +445,13 @@ void TSKRIV::Edit1Change()
 
 void TSKRIV::KlistraIn(const QString &text)
 {
-    QApplication::clipboard()->setText(text);
-    if (auto *e = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
-        e->paste();
-    else
-        Edit1->paste();
+    // Straight into the answer box with the focus, as if typed: the pupil's
+    // clipboard keeps what the pupil put there.
+    auto *e = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    if (!e)
+        e = Edit1;
+    if (e->isEnabled() && !e->isReadOnly())
+        e->insert(text);
 }
 
 void TSKRIV::regelknappClick()

@@ -252,6 +252,9 @@ void TSKRIV::BitBtn1Click()
     if (m_cykel.lage() != Postcykel::Lage::SlutPaus)
         m_cykel.rundanSlut();
     visaCykeln();
+    // The keys go on where they were, on the end panel.
+    if (BitBtn1->isVisible())
+        BitBtn1->setFocus();
 }
 
 bool TSKRIV::harInstallningar() const

@@ -5,6 +5,7 @@
 #include "frame/scale.h"
 #include "frame/vrsku1.h"
 #include "platform/Cp1252.h"
+#include "platform/ArrowButton.h"
 #include "platform/MessageBox.h"
 #include "platform/Printing.h"
 #include "platform/TextFile.h"
@@ -87,12 +88,14 @@ void Tberaetta::byggKomponenter()
     Label4 = etikett(Panel2, "Label4", QString(), 14);
 
     Panel4 = panel(this, "Panel4", kSilver);
-    SpeedButton2 = new QToolButton(Panel4);
+    SpeedButton2 = new ArrowButton(Qt::LeftArrow, Panel4);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setArrowType(Qt::LeftArrow);
-    SpeedButton1 = new QToolButton(Panel4);
+    SpeedButton2->setAccessibleName(QStringLiteral("Vorige Geschichte"));
+    SpeedButton1 = new ArrowButton(Qt::RightArrow, Panel4);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setArrowType(Qt::RightArrow);
+    SpeedButton1->setAccessibleName(QStringLiteral("Nächste Geschichte"));
+    for (QToolButton *b : {SpeedButton2, SpeedButton1})
+        b->setFocusPolicy(Qt::StrongFocus);
     Label7 = etikett(Panel4, "Label7", QStringLiteral("Text Nr."), 12);
     Label8 = etikett(Panel4, "Label8", QString(), 12);
     BitBtn1 = knapp(Panel4, "BitBtn1", QStringLiteral("OK"));
@@ -229,6 +232,8 @@ bool Tberaetta::FormCreate()
     m_rader << QString::number(m_antal);
     Label8->setText(QStringLiteral("1  /  ") + QString::number(m_antal));
     visaBorjan();
+    // The pupil starts by leafing forward through the beginnings.
+    SpeedButton1->setFocus();
     return true;
 }
 
@@ -292,6 +297,8 @@ void Tberaetta::Edit1Enter()
         visaBorjan();
         Label4->clear();
         Edit1->hide();
+        // The finished story's panel has its own "Abbrechen".
+        Button1->hide();
         Button2->setFocus();
         return;
     }
@@ -320,6 +327,7 @@ void Tberaetta::Button2Click()
 {
     Panel5->hide();
     Panel6->hide();
+    Button1->show();
     BitBtn1->setEnabled(true);
     BitBtn1->setFocus();
     Memo2->clear();
