@@ -6,6 +6,7 @@
 #include "frame/vrsku1.h"
 #include "platform/ButtonCacheStyle.h"
 #include "platform/KeyboardFocus.h"
+#include "platform/Sound.h"
 #include "results/TDiagutform.h"
 #include "results/TUtskrift.h"
 
@@ -87,6 +88,7 @@ int varmikoMain(QApplication &app)
 
 void avslutaProcessen(int rc)
 {
+    Sound::finish();
     std::fflush(nullptr);
     std::_Exit(rc);
 }

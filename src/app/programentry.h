@@ -22,9 +22,9 @@ void avslutaProgrammet();
 
 int varmikoMain(QApplication &app);
 
-// Ends the process with rc at once, once the run is over: the windows are
-// freed and every file the program writes has been saved and closed by then,
-// so the libraries' own teardown at exit is left out. Qt Multimedia's sound
-// engine, torn down at exit after a sound has played, can crash there while
-// its PulseAudio thread still runs.
+// Ends the process with rc once the run is over: the windows are freed and
+// every file the program writes has been saved and closed by then, so the
+// libraries' own teardown at exit is left out. The sound that plays is
+// stopped first, and the sound thread is waited for at most
+// Sound::FinishWaitMs (1 s).
 [[noreturn]] void avslutaProcessen(int rc);

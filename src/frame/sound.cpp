@@ -3,12 +3,17 @@
 #include "frame/catalogue/ovningsdrag.h"
 #include "frame/vrsku1.h"
 #include "platform/MessageBox.h"
+#include "platform/NoticeLine.h"
 #include "platform/ProgramPath.h"
 #include "platform/Sound.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSet>
+#include <QWidget>
 
 // The sequence that plays now, if any; the innermost when one is made inside
 // another.
@@ -55,22 +60,107 @@ bool forstaGangen(const QString &fil, const QString &fel)
     return true;
 }
 
-// What the player answered, told to the pupil: a sound system that does not
-// answer once in a run, whatever sound it was; any other fault once per file.
-void meddelaFel(SoundPlayer::Result resultat, const QString &fil, const QString &fel)
+// The window that asked for the sound that plays now: its sounds stop when
+// it closes, and a message about them is shown in it, or not at all once it
+// has gone.
+class Agare : public QObject
+{
+public:
+    static Agare &nu()
+    {
+        static Agare a;
+        return a;
+    }
+
+    void satt(QWidget *fonster)
+    {
+        m_fanns = fonster != nullptr;
+        m_fonster = fonster;
+        m_id = fonster;
+        if (fonster && !m_bevakade.contains(fonster)) {
+            m_bevakade.insert(fonster);
+            fonster->installEventFilter(this);
+            connect(fonster, &QObject::destroyed, this, [this, fonster] {
+                m_bevakade.remove(fonster);
+                stangd(fonster);
+            });
+        }
+    }
+
+    // Asked by a window, which may have gone since.
+    bool fanns() const { return m_fanns; }
+    QWidget *fonster() const { return m_fonster; }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Hide)
+            stangd(o);
+        return false;
+    }
+
+private:
+    void stangd(const QObject *fonster)
+    {
+        if (fonster == m_id) {
+            m_id = nullptr;
+            stoppaLjud();
+        }
+    }
+
+    bool m_fanns = false;
+    QPointer<QWidget> m_fonster;
+    const QObject *m_id = nullptr; // the window, also while it is destroyed
+    QSet<const QObject *> m_bevakade;
+};
+
+// The window that asks for a sound: the modal window on top, else the one
+// that has the focus.
+QWidget *fragandeFonster()
+{
+    if (QWidget *w = QApplication::activeModalWidget())
+        return w;
+    if (QWidget *f = QApplication::focusWidget())
+        return f->window();
+    return QApplication::activeWindow();
+}
+
+// The window whose line tells of the outage going on.
+QPointer<QWidget> &radensFonster()
+{
+    static QPointer<QWidget> w;
+    return w;
+}
+
+// What the player answered, told to the pupil; false when it could not be
+// shown. A sound system that does not answer or has gone away is told once
+// for the outage (the player says when), as a line in the window that asked
+// for the sound, so that a pupil who types goes on typing: never a box over
+// the answer box; with no window there, in a box. Any other fault is told
+// in a box once per file.
+bool meddelaFel(SoundPlayer::Result resultat, const QString &fil, const QString &fel)
 {
     if (fel.isEmpty())
-        return;
-    static bool ejSvarSagt = false;
-    if (resultat == SoundPlayer::Result::NoAnswer) {
-        if (ejSvarSagt)
-            return;
-        ejSvarSagt = true;
-    } else if (!forstaGangen(fil, fel)) {
-        return;
+        return false;
+    if (resultat == SoundPlayer::Result::NoAnswer || resultat == SoundPlayer::Result::Lost) {
+        const Agare &agare = Agare::nu();
+        if (agare.fanns() && (!agare.fonster() || !agare.fonster()->isVisible()))
+            return false;
+        if (!LjudfoljdTillgang::farMeddela())
+            return true;
+        if (agare.fanns()) {
+            NoticeLine::show(agare.fonster(), fel);
+            radensFonster() = agare.fonster();
+        } else {
+            MessageBox::error(fel);
+        }
+        return true;
     }
+    if (!forstaGangen(fil, fel))
+        return false;
     if (LjudfoljdTillgang::farMeddela())
         MessageBox::error(fel);
+    return true;
 }
 
 } // namespace
@@ -100,6 +190,11 @@ void SpelaUppWavLjud(const QString &FilNamn)
     static const bool senaSvar = [] {
         // A sound played without waiting may fail after the call has returned.
         Sound::setLateReport(meddelaFel);
+        // Once sound has come back, the line of the outage goes.
+        Sound::setBackReport([] {
+            if (radensFonster())
+                NoticeLine::hide(radensFonster());
+        });
         return true;
     }();
     Q_UNUSED(senaSvar);
@@ -124,9 +219,11 @@ void SpelaUppWavLjud(const QString &FilNamn)
     }
     // The pronunciation duel goes on only when the pupil has heard the word.
     const bool vanta = ovningsdrag(Programtal).vantarPaLjud;
+    Agare::nu().satt(fragandeFonster());
     QString fel;
     const SoundPlayer::Result resultat = Sound::player().play(fil, vanta, &fel);
-    if (resultat == SoundPlayer::Result::NoAnswer || resultat == SoundPlayer::Result::Stopped)
+    if (resultat == SoundPlayer::Result::NoAnswer || resultat == SoundPlayer::Result::Lost
+        || resultat == SoundPlayer::Result::Stopped)
         LjudfoljdTillgang::avbryt();
     meddelaFel(resultat, fil, fel);
 }

@@ -9,14 +9,18 @@
 void GeLjudDirectory();
 
 // Plays FilNamn from LJUD\LjudFilPrefix, under PCPath else CDPath (letter
-// case ignored). An exercise whose sound plays to its end (the pronunciation
-// duel) waits for it, with the window going on meanwhile; everything else returns
-// at once while the sound plays on.
+// case ignored). An exercise whose sound plays to its end (the
+// pronunciation duel) waits for it, with the window going on meanwhile;
+// everything else returns at once while the sound plays on.
 // A missing file gives "Ljudfilen <path>  finns inte eller är felaktig.",
-// a player error its own message; the exercise goes on after either. A
-// damaged file plays what it holds and is reported once in a run (until it
-// changes on the disk), and so is a sound system that does not answer: the
-// sound is given up, and the next one tries again.
+// a file that cannot be played its own message; the exercise goes on after
+// either. A damaged file plays what it holds and is reported once in a run
+// (until it changes on the disk). A sound system that does not answer or
+// has gone away is told once per outage, as a line in the window that asked
+// for the sound (never as a box that would take a pupil's keys) that goes
+// when sound has come back; the sound is given up, and the next one tries
+// again. When that window closes, its
+// sound stops, and a message about it that comes later is not shown.
 void SpelaUppWavLjud(const QString &FilNamn);
 
 // Stops the sound that SpelaUppWavLjud started, if it still plays; a wait

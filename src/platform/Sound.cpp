@@ -58,6 +58,12 @@ Sound::LateReport &lateReport()
     return r;
 }
 
+std::function<void()> &backReport()
+{
+    static std::function<void()> r;
+    return r;
+}
+
 using Result = SoundPlayer::Result;
 
 // Checks the file on the window's thread, then hands its samples to the
@@ -67,7 +73,7 @@ class ModuleSoundPlayer : public QObject, public SoundPlayer
 {
 public:
     ModuleSoundPlayer()
-        : m_thread(this, [this](quint64 sound, SoundThread::Reply r) { heard(sound, r); })
+        : m_thread(this, [this](quint64 sound, SoundThread::Reply r) { heard(sound, r); }, Sound::NoAnswerMs)
     {
     }
 
@@ -92,7 +98,7 @@ public:
             QTimer::singleShot(Sound::NoAnswerMs, this, [this, id] {
                 if (m_taken < id && m_playing == id) {
                     giveUp(id);
-                    report(Result::NoAnswer, m_file);
+                    tellLate(Result::NoAnswer, m_file);
                 }
             });
             return Result::Played;
@@ -122,8 +128,11 @@ public:
         w.loop.exec();
         if (m_wait == &w)
             m_wait = nullptr;
-        if (error && (w.result == Result::Failed || w.result == Result::NoAnswer))
-            *error = text(w.result, file);
+        if ((w.result == Result::NoAnswer || w.result == Result::Lost) && !m_outageTold) {
+            m_outageTold = true;
+            if (error)
+                *error = text(w.result, file);
+        }
         return w.result;
     }
 
@@ -138,7 +147,7 @@ public:
     }
 
     // At the end of the run, so that no sound outlives the application.
-    void finish() { m_thread.finish(1000); }
+    void finish() { m_thread.finish(Sound::FinishWaitMs); }
 
 private:
     struct Wait
@@ -164,10 +173,12 @@ private:
                                      : message(file, " kunde inte spelas upp.");
     }
 
-    static void report(Result r, const QString &file)
+    // A sound played without waiting met an outage: told when it is the
+    // first of the outage and the message could be shown.
+    void tellLate(Result r, const QString &file)
     {
-        if (lateReport())
-            lateReport()(r, file, text(r, file));
+        if (!m_outageTold && lateReport())
+            m_outageTold = lateReport()(r, file, text(r, file));
     }
 
     void heard(quint64 id, SoundThread::Reply r)
@@ -175,6 +186,12 @@ private:
         using Reply = SoundThread::Reply;
         if (r != Reply::Ended)
             m_taken = qMax(m_taken, id);
+        // The sound system plays again: a later outage is a new one.
+        if (r == Reply::Started && m_outageTold) {
+            m_outageTold = false;
+            if (backReport())
+                backReport()();
+        }
         const bool over = r != Reply::Started;
         if (m_wait && m_wait->id == id) {
             if (over && m_playing == id)
@@ -184,14 +201,18 @@ private:
             else if (r == Reply::Silent)
                 m_wait->end(Result::Silent);
             else if (r == Reply::Failed)
-                m_wait->end(Result::Failed);
+                m_wait->end(Result::Lost);
+            else if (r == Reply::NoAnswer)
+                m_wait->end(Result::NoAnswer);
             return;
         }
         if (id != m_playing || !over)
             return;
         m_playing = 0;
         if (r == Reply::Failed)
-            report(Result::Failed, m_file);
+            tellLate(Result::Lost, m_file);
+        else if (r == Reply::NoAnswer)
+            tellLate(Result::NoAnswer, m_file);
     }
 
     // The sound is no more meant to play: the sound thread drops it, or
@@ -210,18 +231,24 @@ private:
     quint64 m_playing = 0; // the one meant to play now; 0 for none
     QString m_file;        // its file, for a message that comes later
     Wait *m_wait = nullptr;
+    bool m_outageTold = false; // the outage going on has been told
 };
 
-// Made on first use and never destroyed: a sound thread that the sound
-// system holds up must not be waited for at the end of the process.
+ModuleSoundPlayer *&made()
+{
+    static ModuleSoundPlayer *p = nullptr;
+    return p;
+}
+
+// Made on first use and never destroyed: the sound thread is never waited
+// for at the end of the process beyond Sound::FinishWaitMs.
 ModuleSoundPlayer &ownPlayer()
 {
-    static ModuleSoundPlayer *p = [] {
-        auto *player = new ModuleSoundPlayer;
-        qAddPostRoutine([] { ownPlayer().finish(); });
-        return player;
-    }();
-    return *p;
+    if (!made()) {
+        made() = new ModuleSoundPlayer;
+        qAddPostRoutine(Sound::finish);
+    }
+    return *made();
 }
 
 SoundPlayer *&installed()
@@ -249,6 +276,17 @@ SoundPlayer *setPlayer(SoundPlayer *p)
 void setLateReport(LateReport report)
 {
     lateReport() = std::move(report);
+}
+
+void setBackReport(std::function<void()> report)
+{
+    backReport() = std::move(report);
+}
+
+void finish()
+{
+    if (made())
+        made()->finish();
 }
 
 qint64 wavLength(const QString &file, QString *error)

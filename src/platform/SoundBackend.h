@@ -1,11 +1,13 @@
 #pragma once
-// The part of the sound player that needs Qt Multimedia. It is a module of
-// its own (soundmodule/), loaded when the first sound plays: a run that
-// plays nothing never loads the sound system's libraries.
+// The part of the sound player that talks to the sound system (PulseAudio,
+// or PipeWire in its place). It is a module of its own (soundmodule/),
+// loaded when the first sound plays: a run that plays nothing never loads
+// the sound system's libraries.
 //
-// The module is loaded and used on the sound thread only (SoundThread): a
-// sound server that stops answering can hold up that thread, never the
-// window's.
+// The module is loaded and used on the sound thread only (SoundThread). No
+// call into it waits for the sound server longer than the time it is given:
+// a server that does not answer in that time is let go, and the next sound
+// connects anew, so a server that died or hung is heard again once it runs.
 
 #include "platform/WavSound.h"
 
@@ -18,16 +20,28 @@ public:
 
     enum class Result {
         Started,  // the sound system has taken the sound and plays it
-        NoDevice, // no sound device: nothing is played
-        Failed,   // the sound system could not play the sound
+        NoDevice, // no sound server has ever been reached: nothing is played
+        Failed,   // the sound server refused the sound or has gone away
+        NoAnswer, // the sound server did not answer in time: let go
     };
 
-    // Starts a sound read by WavSound (fault None) from memory and returns;
-    // ended is called on this thread when it has played to its end (or the
-    // sound system gave up on it), not when it is stopped. A new sound stops
-    // the one before.
-    virtual Result play(const WavSound &sound, std::function<void()> ended) = 0;
+    // How a started sound ended.
+    enum class End {
+        Played,   // to its last sample
+        Lost,     // the sound server went away while it played
+        NoAnswer, // the sound server stopped answering while it played
+    };
+    using Ended = std::function<void(End end)>;
 
+    // Starts a sound read by WavSound (fault None) from memory and returns,
+    // at the latest after answerMs, or at once when wanted turns false (the
+    // sound was stopped or followed by another meanwhile). ended is called on
+    // this thread once the started sound is over, not when it is stopped. A
+    // new sound stops the one before.
+    using Wanted = std::function<bool()>;
+    virtual Result play(const WavSound &sound, int answerMs, Wanted wanted, Ended ended) = 0;
+
+    // Stops the sound that plays, if any; never waits for the server.
     virtual void stop() = 0;
 };
 

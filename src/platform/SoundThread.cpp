@@ -36,34 +36,45 @@ SoundBackend *loadBackend()
 class SoundWorker : public QObject
 {
 public:
-    SoundWorker(const std::atomic<quint64> &current, QObject *receiver, SoundThread::Heard heard)
+    SoundWorker(const std::atomic<quint64> &current, QObject *receiver, SoundThread::Heard heard, int answerMs,
+                SoundThread::MakeBackend makeBackend)
         : m_current(current)
         , m_receiver(receiver)
         , m_heard(std::move(heard))
+        , m_answerMs(answerMs)
+        , m_makeBackend(makeBackend ? std::move(makeBackend) : SoundThread::MakeBackend(loadBackend))
     {
     }
 
     void play(quint64 sound, const WavSound &samples)
     {
+        using Reply = SoundThread::Reply;
         if (m_current != sound)
             return; // stopped or followed by another before its turn
         if (!m_tried) {
             m_tried = true;
-            m_backend = loadBackend();
+            m_backend = m_makeBackend();
         }
         if (!m_backend) {
-            reply(sound, SoundThread::Reply::Silent);
+            reply(sound, Reply::Silent);
             return;
         }
-        const SoundBackend::Result r = m_backend->play(samples, [this, sound] { reply(sound, SoundThread::Reply::Ended); });
+        const auto wanted = [this, sound] { return m_current == sound; };
+        const auto ended = [this, sound](SoundBackend::End end) {
+            reply(sound, end == SoundBackend::End::Played ? Reply::Ended
+                         : end == SoundBackend::End::Lost ? Reply::Failed
+                                                          : Reply::NoAnswer);
+        };
+        const SoundBackend::Result r = m_backend->play(samples, m_answerMs, wanted, ended);
         if (m_current != sound) {
             // Given up or stopped while the sound system held this thread.
             m_backend->stop();
             return;
         }
-        reply(sound, r == SoundBackend::Result::Started    ? SoundThread::Reply::Started
-                     : r == SoundBackend::Result::NoDevice ? SoundThread::Reply::Silent
-                                                           : SoundThread::Reply::Failed);
+        reply(sound, r == SoundBackend::Result::Started    ? Reply::Started
+                     : r == SoundBackend::Result::NoDevice ? Reply::Silent
+                     : r == SoundBackend::Result::NoAnswer ? Reply::NoAnswer
+                                                           : Reply::Failed);
     }
 
     void stop()
@@ -82,20 +93,30 @@ private:
     const std::atomic<quint64> &m_current;
     QPointer<QObject> m_receiver;
     SoundThread::Heard m_heard;
+    const int m_answerMs;
+    SoundThread::MakeBackend m_makeBackend;
     SoundBackend *m_backend = nullptr;
     bool m_tried = false;
 };
 
 } // namespace
 
-SoundThread::SoundThread(QObject *receiver, Heard heard)
+SoundThread::SoundThread(QObject *receiver, Heard heard, int answerMs, MakeBackend makeBackend)
     : m_thread(new QThread)
 {
     m_thread->setObjectName(QStringLiteral("Varmiko sound"));
-    auto *worker = new SoundWorker(m_current, receiver, std::move(heard));
+    auto *worker = new SoundWorker(m_current, receiver, std::move(heard), answerMs, std::move(makeBackend));
     worker->moveToThread(m_thread);
     m_worker = worker;
     m_thread->start();
+}
+
+SoundThread::~SoundThread()
+{
+    if (!m_thread->isFinished())
+        return;
+    delete m_worker;
+    delete m_thread;
 }
 
 void SoundThread::play(quint64 sound, const WavSound &samples)
@@ -126,7 +147,7 @@ void SoundThread::finish(int ms)
             QThread::currentThread()->quit();
         },
         Qt::QueuedConnection);
-    // A thread that the sound system holds is left to the end of the
-    // process; the thread object is never deleted, so nothing waits for it.
+    // A thread still busy then is left to the end of the process; the
+    // thread object is never deleted, so nothing waits for it.
     m_thread->wait(QDeadlineTimer(ms));
 }

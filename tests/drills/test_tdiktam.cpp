@@ -136,6 +136,24 @@ private slots:
         QCOMPARE(m.texts(), QStringList());
     }
 
+    // Esc and "&Abbrechen" close the dictation while its word plays: the
+    // word stops with the window.
+    void closingStopsTheWord()
+    {
+        skrivDiktamen(43000, 3);
+        m_course->activate();
+        FakeSound sound;
+        MessageRecorder m;
+        QVERIFY(oppna(43000));
+        QTRY_COMPARE(int(sound.calls().size()), 1);
+        QTest::keyClick(m_w->Edit1, Qt::Key_Escape);
+        QVERIFY(m_w->Panel1->isVisible());
+        const int stopps = sound.stops();
+        m_w->Button3->click();
+        QVERIFY(!m_w->isVisible());
+        QCOMPARE(sound.stops(), stopps + 1);
+    }
+
     void errorRoundPlaysTheQueuedItems()
     {
         skrivDiktamen(43000, 10);

@@ -1,11 +1,15 @@
 // The exercises' sounds: sub-directories by program number, where a sound is
 // looked for, the missing-sound message, waiting and player errors.
 
+#include "AnswerWindow.h"
 #include "FakeSound.h"
 #include "TestCourse.h"
 #include "TestMain.h"
 #include "frame/sound.h"
 #include "frame/vrsku1.h"
+#include "platform/NoticeLine.h"
+
+#include <QLabel>
 
 namespace {
 
@@ -188,28 +192,53 @@ private slots:
         QCOMPARE(m.last(), QStringLiteral("Ljudfilen ") + pc.path(QStringLiteral("LJUD/T312/T312001.WAV")) + first);
     }
 
-    // A sound system that does not take a sound: the rest of the sequence is
-    // passed over as without sound, the pupil is told once in the run, and
-    // every next sound is tried again.
-    void aSoundSystemThatDoesNotAnswerIsToldOnce()
+    // A sound system that does not take a sound, or has gone away: the rest
+    // of the sequence is passed over as without sound, and the player's
+    // message (which it gives for the first sound of an outage only) is a
+    // line across the window that asked for the sound, where the pupil goes
+    // on typing; never a box. With no window there it is a box.
+    void anOutageOfTheSoundSystemIsALineInTheWindow_data()
     {
+        QTest::addColumn<SoundPlayer::Result>("result");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no answer") << SoundPlayer::Result::NoAnswer
+                                   << QStringLiteral(
+                                          "Ljudfilen T312001.WAV kan inte spelas upp eftersom ljudsystemet inte svarar.");
+        QTest::newRow("gone away") << SoundPlayer::Result::Lost
+                                   << QStringLiteral("Ljudfilen T312001.WAV kunde inte spelas upp.");
+    }
+    void anOutageOfTheSoundSystemIsALineInTheWindow()
+    {
+        QFETCH(SoundPlayer::Result, result);
+        QFETCH(QString, text);
         TestCourse pc;
         duellensOrd(pc, true);
         FakeSound sound;
         MessageRecorder m;
-        const QString ejSvar = QStringLiteral("Ljudfilen T312001.WAV kan inte spelas upp eftersom ljudsystemet inte svarar.");
-        sound.failNextWith(ejSvar, SoundPlayer::Result::NoAnswer);
-        QVERIFY(spelaOrden());
-        QCOMPARE(sound.calls().size(), 1);
-        QCOMPARE(m.texts(), QStringList{ejSvar});
-        QCOMPARE(m.requests()[0].kind, MessageBox::Kind::Error);
+        {
+            AnswerWindow fonster;
+            QLineEdit *svar = fonster.answer;
+            sound.failNextWith(text, result);
+            QVERIFY(spelaOrden());
+            QCOMPARE(sound.calls().size(), 1);
+            QCOMPARE(m.texts(), QStringList());
+            const auto *rad = fonster.findChild<QLabel *>(QLatin1String(NoticeLine::ObjectName));
+            QVERIFY(rad && rad->isVisible());
+            QCOMPARE(rad->text(), text);
+            QVERIFY(rad->geometry().right() < fonster.width());
+            QVERIFY(svar->hasFocus());
+            QTest::keyClicks(svar, QStringLiteral("Haus"));
+            QCOMPARE(svar->text(), QStringLiteral("Haus"));
+            // Closing the window stops its sound.
+            const int stopps = sound.stops();
+            fonster.close();
+            QCOMPARE(sound.stops(), stopps + 1);
+        }
 
-        sound.failNextWith(QStringLiteral("Ljudfilen T312002.WAV kan inte spelas upp eftersom ljudsystemet inte svarar."),
-                           SoundPlayer::Result::NoAnswer);
+        sound.failNextWith(text, result);
         SpelaUppWavLjud(QStringLiteral("T312002.WAV"));
-        SpelaUppWavLjud(QStringLiteral("T312003.WAV"));
-        QCOMPARE(sound.calls().size(), 3);
-        QCOMPARE(m.count(), 1);
+        QCOMPARE(m.texts(), QStringList{text});
+        QCOMPARE(m.requests()[0].kind, MessageBox::Kind::Error);
     }
 };
 

@@ -4,20 +4,30 @@
 
 #include "TestCourse.h"
 #include "TestMain.h"
+#include "AnswerWindow.h"
+#include "ExerciseWindow.h"
+#include "drills/writing/TDiktam.h"
 #include "frame/sound.h"
 #include "frame/vrsku1.h"
+#include "platform/NoticeLine.h"
 #include "platform/Sound.h"
+#include "platform/SoundBackend.h"
+#include "platform/SoundThread.h"
 #include "platform/WavSound.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <cmath>
+#include <memory>
 
 #include <signal.h>
 
@@ -366,20 +376,25 @@ private slots:
     }
 
     // A child process plays through the suite's own server, which it stops
-    // (SIGSTOP) before its first sound or after one: the five words of the
-    // pronunciation duel, each waited for, then a sound that plays on, as in
-    // the dictation. The window's thread goes on all the while, the pupil is
-    // told once that the sound system does not answer, and once the server
-    // goes on (SIGCONT) the next sound plays. Only this test plays through
-    // the suite's server, so stopping it holds up no other test running
-    // beside it.
-    void aStoppedServerNeverHoldsUpTheWindow_data()
+    // (SIGSTOP) for longer than any time the program gives the sound system,
+    // before its first sound or after one: the five words of the
+    // pronunciation duel, each waited for, then the words of a dictation,
+    // which play on, one a second while the server hangs, in a window where
+    // a pupil types. The window's thread is never held up for anything near
+    // the 2 s after which a sound is given up, the pupil is told once, as a
+    // line in the window, and once the server goes on (SIGCONT) the next
+    // sound is played to its end. How long the server hangs is
+    // VARMIKO_SOUND_HANG_S, 5 s unless set (the program's own waits for the
+    // server end after 2 s, so a longer hang, as of a minute, takes the same
+    // road). Only this test program plays through the suite's server, so
+    // stopping it holds up no other test running beside it.
+    void aHungServerNeverHoldsUpTheWindowAndIsHeardAfter_data()
     {
         QTest::addColumn<bool>("afterOne");
         QTest::newRow("before the first sound") << false;
         QTest::newRow("after one") << true;
     }
-    void aStoppedServerNeverHoldsUpTheWindow()
+    void aHungServerNeverHoldsUpTheWindowAndIsHeardAfter()
     {
         QFETCH(bool, afterOne);
         if (!isChild()) {
@@ -388,11 +403,15 @@ private slots:
                 QSKIP("no sound server of the suite's own (VARMIKO_PULSE_SERVER, VARMIKO_PULSE_DIR)");
             // Whatever becomes of the child, the suite's server goes on.
             StoppedServer guard(server);
-            runInChild(QStringLiteral("aStoppedServerNeverHoldsUpTheWindow:") + QString::fromUtf8(QTest::currentDataTag()),
-                       qEnvironmentVariable("VARMIKO_PULSE_SERVER"), "a stopped sound server holds up the program");
+            runInChild(QStringLiteral("aHungServerNeverHoldsUpTheWindowAndIsHeardAfter:")
+                           + QString::fromUtf8(QTest::currentDataTag()),
+                       qEnvironmentVariable("VARMIKO_PULSE_SERVER"), "a hung sound server holds up the program");
             return;
         }
         using R = SoundPlayer::Result;
+        const int hangMs = qEnvironmentVariableIntValue("VARMIKO_SOUND_HANG_S") > 0
+                               ? qEnvironmentVariableIntValue("VARMIKO_SOUND_HANG_S") * 1000
+                               : 5000;
         TestCourse pc;
         for (int k = 1; k <= 5; ++k)
             pc.writeBytes(QStringLiteral("LJUD/T312/T312%1.WAV").arg(k, 3, 10, QLatin1Char('0')), pcmWav(22050, 1, 400));
@@ -404,10 +423,14 @@ private slots:
         QString error;
         if (afterOne)
             QCOMPARE(Sound::player().play(ton, true, &error), R::Played);
+        AnswerWindow window;
+        QLineEdit *answer = window.answer;
         MessageRecorder m;
         server.stop();
         {
             Heartbeat beat;
+            QElapsedTimer hung;
+            hung.start();
             Programtal = 31200;
             GeLjudDirectory();
             {
@@ -418,18 +441,188 @@ private slots:
             }
             Programtal = 43000;
             GeLjudDirectory();
-            SpelaUppWavLjud(QStringLiteral("T430001.WAV"));
+            while (hung.elapsed() < hangMs) {
+                SpelaUppWavLjud(QStringLiteral("T430001.WAV"));
+                QTest::keyClick(answer, Qt::Key_A);
+                QTest::qWait(1000);
+            }
             QTest::qWait(Sound::NoAnswerMs + 500);
-            QVERIFY2(beat.longestMs() < 100, qPrintable(QString::number(beat.longestMs())));
-            QVERIFY2(beat.longestPostedMs() < 100, qPrintable(QString::number(beat.longestPostedMs())));
+            // A freeze is the 2 s of a sound that is not taken, or more.
+            QVERIFY2(beat.longestMs() < 1000, qPrintable(QString::number(beat.longestMs())));
+            QVERIFY2(beat.longestPostedMs() < 1000, qPrintable(QString::number(beat.longestPostedMs())));
         }
-        QCOMPARE(m.texts(), QStringList{QStringLiteral("Ljudfilen ") + pc.path(QStringLiteral("LJUD/T312/T312001.WAV"))
-                                        + QStringLiteral(" kan inte spelas upp eftersom ljudsystemet inte svarar.")});
-        QCOMPARE(m.requests()[0].kind, MessageBox::Kind::Error);
+        QCOMPARE(m.texts(), QStringList());
+        const auto *line = window.findChild<QLabel *>(QLatin1String(NoticeLine::ObjectName));
+        QVERIFY(line && line->isVisible());
+        QCOMPARE(line->text(), QStringLiteral("Ljudfilen ") + pc.path(QStringLiteral("LJUD/T312/T312001.WAV"))
+                                   + QStringLiteral(" kan inte spelas upp eftersom ljudsystemet inte svarar."));
+        QVERIFY(answer->hasFocus());
+        QVERIFY(answer->text().startsWith(QStringLiteral("aaa")));
 
         server.resume();
         QCOMPARE(Sound::player().play(ton, true, &error), R::Played);
         QCOMPARE(error, QString());
+
+        // The end of the run waits for the sound thread no longer than said.
+        QElapsedTimer ending;
+        ending.start();
+        Sound::finish();
+        QVERIFY2(ending.elapsed() < Sound::FinishWaitMs + 500, qPrintable(QString::number(ending.elapsed())));
+    }
+
+    // A child process plays a dictation through the suite's own server,
+    // which it kills while a word plays and starts again on the same socket:
+    // the pupil is told once for the time without the server, the words
+    // asked then are passed over, and the next word after the new start is
+    // heard by the new server, and the line that told of it goes. A second
+    // death is a new outage, told once more; the server is started again
+    // for the tests after this one.
+    void aServerStartedAgainIsHeardAgain()
+    {
+        if (!isChild()) {
+            if (suiteServerPid() <= 0)
+                QSKIP("no sound server of the suite's own (VARMIKO_PULSE_SERVER, VARMIKO_PULSE_DIR)");
+            runInChild(QStringLiteral("aServerStartedAgainIsHeardAgain"), qEnvironmentVariable("VARMIKO_PULSE_SERVER"),
+                       "a sound server started again holds up the program");
+            // Whatever became of the child, the suite's server runs.
+            if (!serverAnswers())
+                QVERIFY(startSuiteServer());
+            return;
+        }
+        TestCourse pc;
+        for (int k = 1; k <= 12; ++k)
+            pc.writeBytes(QStringLiteral("LJUD/T430/T4300%1.WAV").arg(k, 2, 10, QLatin1Char('0')), pcmWav(22050, 1, 1500));
+        pc.mkdir(QStringLiteral("DATA"));
+        pc.activate();
+        Programtal = 43000;
+        GeLjudDirectory();
+        AnswerWindow window;
+        MessageRecorder m;
+        const auto line = [&] { return window.findChild<QLabel *>(QLatin1String(NoticeLine::ObjectName)); };
+        int word = 0;
+        const auto next = [&] { SpelaUppWavLjud(QStringLiteral("T4300%1.WAV").arg(++word, 2, 10, QLatin1Char('0'))); };
+
+        next();
+        for (int outage = 1; outage <= 2; ++outage) {
+            QTRY_VERIFY_WITH_TIMEOUT(sinkInputs() > 0, 3000);
+            const int playing = word;
+            QVERIFY(killSuiteServer());
+            // Longer than a sound system may take to notice and come back
+            // by itself.
+            for (int k = 0; k < 4; ++k) {
+                next();
+                QTest::qWait(1000);
+            }
+            QVERIFY(startSuiteServer());
+            // Told once, for the word that played when the server died.
+            QTRY_VERIFY(line() && line()->isVisible());
+            QCOMPARE(line()->text(), QStringLiteral("Ljudfilen ") + pc.path(QStringLiteral("LJUD/T430/T4300%1.WAV").arg(playing, 2, 10, QLatin1Char('0')))
+                                         + QStringLiteral(" kunde inte spelas upp."));
+            // Heard again, and the line goes.
+            next();
+            QTRY_VERIFY_WITH_TIMEOUT(sinkInputs() > 0, 3000);
+            QTRY_VERIFY(!line()->isVisible());
+        }
+        QCOMPARE(m.texts(), QStringList());
+    }
+
+    // While the sound system does not answer (the suite's server stopped):
+    // a window that closes within the 2 s after its sound was asked for
+    // gets no message, and the outage is told in the next window, a
+    // dictation, where a pupil types a word and Enter meanwhile: the message
+    // takes no key, and the answer counts.
+    void aPupilTypesOnWhileTheSoundSystemDoesNotAnswer()
+    {
+        if (!isChild()) {
+            const qint64 server = suiteServerPid();
+            if (server <= 0)
+                QSKIP("no sound server of the suite's own (VARMIKO_PULSE_SERVER, VARMIKO_PULSE_DIR)");
+            StoppedServer guard(server);
+            runInChild(QStringLiteral("aPupilTypesOnWhileTheSoundSystemDoesNotAnswer"),
+                       qEnvironmentVariable("VARMIKO_PULSE_SERVER"), "a typed answer waits for the sound system");
+            return;
+        }
+        TestCourse pc;
+        pc.write(QStringLiteral("DATA/VRS43000.DAT"),
+                 {QStringLiteral("$Diktamen"), QStringLiteral("Schule#skola"), QStringLiteral("Schule#skola")});
+        for (int k = 1; k <= 2; ++k)
+            pc.writeBytes(QStringLiteral("LJUD/T430/T43000%1.WAV").arg(k), pcmWav(22050, 1, 400));
+        pc.activate();
+        PausTid = 0;
+        LjudInst = 1;
+        DiktamVisning = 0;
+        Programtal = 43000;
+        GeLjudDirectory();
+        StoppedServer server(qEnvironmentVariable("VARMIKO_SOUND_SERVER_PID").toLongLong());
+        server.stop();
+        MessageRecorder m;
+        {
+            QWidget gone;
+            gone.show();
+            QApplication::setActiveWindow(&gone);
+            SpelaUppWavLjud(QStringLiteral("T430001.WAV"));
+        }
+        QTest::qWait(Sound::NoAnswerMs + 500);
+        QCOMPARE(m.texts(), QStringList());
+
+        std::unique_ptr<TDiktam> w;
+        QVERIFY(openExercise(w, QStringLiteral("VRS43000.DAT"), 0));
+        QTRY_VERIFY(w->Edit1->isEnabled() && w->Edit1->isVisible());
+        w->Edit1->setFocus();
+        // One letter every 200 ms: the word is being typed when the sound
+        // is given up.
+        for (const QChar c : QStringLiteral("Schule")) {
+            QTest::keyClicks(w->Edit1, QString(c));
+            QTest::qWait(400);
+        }
+        const auto *line = w->findChild<QLabel *>(QLatin1String(NoticeLine::ObjectName));
+        QVERIFY(line && line->isVisible());
+        QVERIFY(line->text().endsWith(QStringLiteral(" kan inte spelas upp eftersom ljudsystemet inte svarar.")));
+        QVERIFY(w->Edit1->hasFocus());
+        QCOMPARE(w->Edit1->text(), QStringLiteral("Schule"));
+        QTest::keyClick(w->Edit1, Qt::Key_Return);
+        QCOMPARE(int(AntalRatt), 1);
+        QCOMPARE(m.texts(), QStringList());
+    }
+
+    // A sound that was stopped, or followed by another, before the sound
+    // thread came to it never reaches the sound system: here the thread is
+    // held by the sound before it.
+    void aSoundStoppedBeforeItsTurnIsPassedOver()
+    {
+        struct Held : SoundBackend
+        {
+            QSemaphore go;
+            QList<int> rates; // of the sounds played, on the sound thread
+            Result play(const WavSound &sound, int, Wanted, Ended) override
+            {
+                rates.append(sound.sampleRate);
+                if (rates.size() == 1)
+                    go.acquire();
+                return Result::Started;
+            }
+            void stop() override {}
+        } backend;
+        QObject receiver;
+        QList<std::pair<quint64, SoundThread::Reply>> replies;
+        {
+            SoundThread thread(
+                &receiver, [&](quint64 n, SoundThread::Reply r) { replies.append({n, r}); }, Sound::NoAnswerMs,
+                [&] { return &backend; });
+            const auto sound = [](int rate) { return WavSound::fromBytes(pcmWav(rate, 1, 100)); };
+            thread.play(1, sound(8000));
+            QTest::qWait(200); // the thread holds the first sound
+            thread.play(2, sound(11025));
+            thread.stop();
+            thread.play(3, sound(16000));
+            thread.play(4, sound(22050));
+            backend.go.release();
+            QTRY_COMPARE(replies.size(), 1);
+            thread.finish(Sound::FinishWaitMs);
+        }
+        QCOMPARE(backend.rates, (QList<int>{8000, 22050}));
+        QCOMPARE(replies[0].first, quint64(4));
+        QCOMPARE(replies[0].second, SoundThread::Reply::Started);
     }
 
     // A child process plays, through the sound server when there is one, a
@@ -485,6 +678,59 @@ private slots:
     }
 
 private:
+    // The suite's sound server (scripts/sound-server.sh), through its own
+    // programs: how many streams play there now.
+    static int sinkInputs()
+    {
+        QProcess p;
+        p.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+        if (!p.waitForFinished(5000) || p.exitCode() != 0)
+            return 0;
+        const QByteArray out = p.readAllStandardOutput().trimmed();
+        return out.isEmpty() ? 0 : int(out.count('\n')) + 1;
+    }
+
+    static bool serverAnswers()
+    {
+        QProcess p;
+        p.start(QStringLiteral("pactl"), {QStringLiteral("info")});
+        return p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+
+    // Ends the suite's server as a crash would end it, and waits for it.
+    static bool killSuiteServer()
+    {
+        const qint64 pid = suiteServerPid();
+        if (pid <= 0 || ::kill(pid_t(pid), SIGKILL) != 0)
+            return false;
+        for (int i = 0; i < 100 && ::kill(pid_t(pid), 0) == 0; ++i)
+            QTest::qWait(50);
+        return ::kill(pid_t(pid), 0) != 0;
+    }
+
+    // Starts the suite's server again on the same socket, with its null sink.
+    static bool startSuiteServer()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), qEnvironmentVariable("VARMIKO_PULSE_DIR"));
+        env.remove(QStringLiteral("PULSE_SERVER"));
+        const auto run = [&](const QString &program, const QStringList &args) {
+            QProcess p;
+            p.setProcessEnvironment(env);
+            p.start(program, args);
+            return p.waitForFinished(10000) && p.exitCode() == 0;
+        };
+        // A server that was killed leaves its pid file behind.
+        QFile::remove(qEnvironmentVariable("VARMIKO_PULSE_DIR") + QStringLiteral("/pulse/pid"));
+        if (!run(QStringLiteral("pulseaudio"),
+                 {QStringLiteral("--daemonize=yes"), QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--system=false"),
+                  QStringLiteral("--disallow-exit=false")}))
+            return false;
+        return run(QStringLiteral("pactl"), {QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                                             QStringLiteral("sink_name=varmiko_null")})
+               && serverAnswers();
+    }
+
     // Runs one test function of this program in a child process with the
     // given sound server, and fails when the child does not end in good time
     // (a hang) or fails itself.
