@@ -169,8 +169,11 @@ private:
 
     static QString text(Result r, const QString &file)
     {
-        return r == Result::NoAnswer ? message(file, " kan inte spelas upp eftersom ljudsystemet inte svarar.")
-                                     : message(file, " kunde inte spelas upp.");
+        if (r == Result::NoAnswer)
+            return message(file, " kan inte spelas upp eftersom ljudsystemet inte svarar.");
+        if (r == Result::Lost)
+            return message(file, " kunde inte spelas upp eftersom ljudsystemet inte tog emot den.");
+        return message(file, " kunde inte spelas upp.");
     }
 
     // A sound played without waiting met an outage: told when it is the

@@ -205,7 +205,7 @@ private slots:
                                    << QStringLiteral(
                                           "Ljudfilen T312001.WAV kan inte spelas upp eftersom ljudsystemet inte svarar.");
         QTest::newRow("gone away") << SoundPlayer::Result::Lost
-                                   << QStringLiteral("Ljudfilen T312001.WAV kunde inte spelas upp.");
+                                   << QStringLiteral("Ljudfilen T312001.WAV kunde inte spelas upp eftersom ljudsystemet inte tog emot den.");
     }
     void anOutageOfTheSoundSystemIsALineInTheWindow()
     {

@@ -517,7 +517,7 @@ private slots:
             // Told once, for the word that played when the server died.
             QTRY_VERIFY(line() && line()->isVisible());
             QCOMPARE(line()->text(), QStringLiteral("Ljudfilen ") + pc.path(QStringLiteral("LJUD/T430/T4300%1.WAV").arg(playing, 2, 10, QLatin1Char('0')))
-                                         + QStringLiteral(" kunde inte spelas upp."));
+                                         + QStringLiteral(" kunde inte spelas upp eftersom ljudsystemet inte tog emot den."));
             // Heard again, and the line goes.
             next();
             QTRY_VERIFY_WITH_TIMEOUT(sinkInputs() > 0, 3000);
