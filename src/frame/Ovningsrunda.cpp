@@ -20,11 +20,27 @@ bool arDiagnos()
 void borja(qint32 n)
 {
     FelRunda = 0;
+    nollaRakningen();
+    PosterPerOmgang = n;
+    AntalPoster = n;
+}
+
+void nollaRakningen()
+{
     PostNummer = 1;
     AntalRatt = 0;
     AntalFel = 0;
-    PosterPerOmgang = n;
-    AntalPoster = n;
+}
+
+void tillTestet()
+{
+    OvningsLage = DiagnosTest;
+    AntalRatt = 0;
+}
+
+void nyPaus()
+{
+    TimerTick = 0;
 }
 
 bool hamtaPost()
@@ -90,11 +106,11 @@ bool rundanSlut()
     return qint32(PostNummer) > AntalPoster;
 }
 
-bool tick()
+bool tick(qint32 faktor)
 {
     if (TimerTick < PausAvbruten)
         ++TimerTick;
-    return TimerTick >= PausTid * 10;
+    return TimerTick >= PausTid * faktor;
 }
 
 void avbrytPaus()
@@ -145,6 +161,50 @@ DiagnosSteg diagnosOvningSlut()
 bool fortjanarLovord()
 {
     return OvningsLage == Ovning && FelRunda == 0 && qint32(AntalRatt) >= AntalPoster - TillatnaFel;
+}
+
+void sattFastPaus()
+{
+    PausTid = FastPausTid;
+}
+
+quint16 Nivastege::rad() const
+{
+    return AntalRatt;
+}
+
+bool Nivastege::ratt(qint32 antalNivaer)
+{
+    RattSvarFlagga = 1;
+    if (AntalRatt < 0xFFFF)
+        ++AntalRatt;
+    // Past the top there is nothing more to climb: the run only counts.
+    if ((m_toppen == Toppen::Passeras && klattrad(antalNivaer)) || AntalRatt < RattForNastaNiva)
+        return false;
+    AntalRatt = 0;
+    if (m_niva < antalNivaer || m_toppen == Toppen::Passeras) {
+        ++m_niva;
+        return true;
+    }
+    return false;
+}
+
+bool Nivastege::fel()
+{
+    RattSvarFlagga = 0;
+    if (AntalFel < 0xFFFF)
+        ++AntalFel;
+    if (m_niva <= 1)
+        return false;
+    --m_niva;
+    AntalRatt = 0;
+    return true;
+}
+
+void Nivastege::borjaOm()
+{
+    m_niva = 1;
+    AntalRatt = 0;
 }
 
 } // namespace Ovningsrunda

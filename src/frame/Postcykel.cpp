@@ -34,7 +34,9 @@ void Postcykel::nyPost()
     m_lage = Lage::Fragar;
     m_foreAvbrottet = Lage::Fragar;
     m_besvarad = false;
-    TimerTick = 0;
+    nyPaus();
+    m_tickIntervall = 100;
+    m_pausFaktor = PausFaktor;
     m_visadeLedtradar = 0;
     // In diagnosis practice the lamp that stays on is help with every item.
     HjalpAnvand = arDiagnosOvning() ? LampaPa : 0;
@@ -89,9 +91,19 @@ Postcykel::Efter Postcykel::gaVidare(bool paus, bool pausMittIRundan)
     return Efter::NastaPost;
 }
 
+bool Postcykel::svaraSteg(Nivastege &stege, bool ratt, qint32 antalNivaer)
+{
+    const bool flyttad = ratt ? stege.ratt(antalNivaer) : stege.fel();
+    m_besvarad = true;
+    m_lage = Lage::Rattelse;
+    m_tickIntervall = ratt ? 100 : 1000;
+    m_pausFaktor = 1;
+    return flyttad;
+}
+
 bool Postcykel::tick()
 {
-    const bool slut = Ovningsrunda::tick();
+    const bool slut = Ovningsrunda::tick(m_pausFaktor);
     if (slut && m_lage == Lage::SlutPaus)
         m_lage = Lage::Slut;
     return slut;
@@ -101,6 +113,11 @@ void Postcykel::mellanslag()
 {
     if (pausPagar())
         avbrytPaus();
+}
+
+void Postcykel::borjaOmPausen()
+{
+    nyPaus();
 }
 
 bool Postcykel::avbryt()

@@ -3,8 +3,9 @@
 // window is in (asking, showing the correction during the pause, waiting
 // before the round end, the end panel), the pause ticks and Space, the hints
 // and the live lamp of the item with what they cost in the diagnosis modes,
-// and which end-panel buttons are live in each run mode. The template window
-// drives it and shows its state; the round's counters and the error queue are
+// and which end-panel buttons are live in each run mode; and the answer on
+// the level ladder with its wait. The template window drives it and shows its
+// state; the round's counters, the ladder's rule and the error queue are
 // Ovningsrunda's.
 
 #include "frame/Ovningsrunda.h"
@@ -83,12 +84,24 @@ public:
     // A pause begun by the window itself (the first of two answers).
     void borjaPaus() { m_lage = Lage::Rattelse; }
 
+    // --- The level ladder --------------------------------------------------
+    // An answer on the ladder, counted by its rule; then the wait before the
+    // next item: PausTid ticks (without the factor 10), of 100 ms after a
+    // right answer and of a second after a wrong one. True when the level
+    // moved.
+    bool svaraSteg(Ovningsrunda::Nivastege &stege, bool ratt, qint32 antalNivaer);
+
     // --- The pause ---------------------------------------------------------
-    // One tick of 100 ms; true when the pause is over. The pause before the
-    // round end then gives way to the end panel.
+    // One tick (of tickIntervall ms); true when the pause is over. The pause
+    // before the round end then gives way to the end panel.
     bool tick();
+    // The length of a tick of the pause, in milliseconds.
+    int tickIntervall() const { return m_tickIntervall; }
     // Space: the next tick ends the pause.
     void mellanslag();
+    // The pause starts again from its first tick (a second correction gets
+    // a whole pause of its own).
+    void borjaOmPausen();
 
     // The item on screen has its answer, counted: what goes on after the end
     // panel in mid-round is the next item, never this one again.
@@ -112,4 +125,8 @@ private:
     bool m_panelOverPausen = false;
     bool m_besvarad = false;
     int m_visadeLedtradar = 0;
+    // A round's pause: PausTid x 10 ticks of 100 ms; the ladder's wait
+    // counts PausTid ticks.
+    int m_tickIntervall = 100;
+    qint32 m_pausFaktor = Ovningsrunda::PausFaktor;
 };

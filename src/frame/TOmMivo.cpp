@@ -2,6 +2,7 @@
 #include "frame/scale.h"
 
 #include "frame/vrsku1.h"
+#include "platform/Farger.h"
 #include "platform/ProgramPath.h"
 
 #include <QApplication>
@@ -19,8 +20,6 @@
 #include <algorithm>
 
 namespace {
-
-const QColor kNavy(0, 0, 128);
 
 // A picture of BILD, from the installation or else the CD; a null picture
 // when neither has it.

@@ -1,5 +1,6 @@
 #include "frame/answercheck.h"
 
+#include "frame/catalogue/ovningsdrag.h"
 #include "frame/fields.h"
 #include "frame/vrsku1.h"
 #include "platform/Cp1252.h"
@@ -26,17 +27,7 @@ QString utanSkiljetecken(QString s)
 // The two-answer exercise, from the grammar menu and as diagnosis areas.
 bool harSvarsvarianter()
 {
-    switch (Programtal) {
-    case 9:
-    case 10:
-    case 109:
-    case 110:
-    case 52100:
-    case 52200:
-        return true;
-    default:
-        return false;
-    }
+    return ovningsdrag(Programtal).tvaSvar;
 }
 
 QString rattForm(QString R)

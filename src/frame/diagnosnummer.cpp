@@ -1,6 +1,7 @@
 #include "frame/diagnosnummer.h"
 
 #include "frame/TDiagnosPost.h"
+#include "frame/catalogue/ovningsdrag.h"
 
 QString aktivElevNamn()
 {
@@ -9,17 +10,7 @@ QString aktivElevNamn()
 
 quint16 GeDiagnosNummer(quint16 programtal, QString *lagratResultat)
 {
-    quint16 omrade = 0;
-    switch (programtal) {
-    case 42000:
-        omrade = 14;
-        break;
-    case 45000:
-        omrade = 12;
-        break;
-    default:
-        break;
-    }
+    const quint16 omrade = ovningsdrag(programtal).diagnosOmrade;
     if (lagratResultat)
         *lagratResultat = omrade != 0 ? QString::number(AktivDiagnos.Resultat[omrade]) : QString();
     return omrade;

@@ -1,5 +1,6 @@
 #include "frame/randomorder.h"
 
+#include "frame/catalogue/ovningsdrag.h"
 #include "frame/datafiles.h"
 #include "frame/vrsku1.h"
 #include "platform/Random.h"
@@ -144,7 +145,7 @@ bool haemtafel(const QString &FilNamn, qint32 Lage)
             const bool finns = post >= 1 && post <= PostAntal[L];
             if (finns && haemtaord(FilNamn, post)) {
                 FelPost = post;
-                if (Programtal == 53300)
+                if (ovningsdrag(Programtal).klocka)
                     KlockPost = FelPost;
                 return true;
             }

@@ -29,7 +29,11 @@ struct Sidpost
     const char *sida;
 };
 
-// Program numbers and their pages; a range covers every number in it.
+// Program numbers and their pages; a range covers every number in it. The
+// rule pages keep their own table beside the exercise traits: the page of a
+// number is also asked for where no exercise runs (the new spelling rules,
+// 63000, from the menu and the manual), and the exercises that offer the
+// rules button ask whether their page exists.
 constexpr Sidpost kSidor[] = {
     {31100, 31100, "R31100.htm"}, {31200, 31200, "R31200.htm"}, {31300, 31300, "R31300.htm"},
     {31400, 31400, "R31400.htm"}, {51210, 51210, "R51211.htm"}, {51220, 51220, "R51211.htm"},

@@ -1,5 +1,6 @@
 #include "frame/scale.h"
 
+#include "frame/catalogue/ovningsdrag.h"
 #include "frame/vrsku1.h"
 #include "platform/MessageBox.h"
 
@@ -89,7 +90,7 @@ void samla(QWidget *w, QList<Skalpost> &poster)
 
 int punkterForProgram()
 {
-    if (Programtal == 51220 || Programtal == 32000 || (Programtal >= 43000 && Programtal <= 47000))
+    if (ovningsdrag(Programtal).storText)
         return 22;
     return 14;
 }

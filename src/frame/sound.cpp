@@ -1,5 +1,6 @@
 #include "frame/sound.h"
 
+#include "frame/catalogue/ovningsdrag.h"
 #include "frame/vrsku1.h"
 #include "platform/MessageBox.h"
 #include "platform/NoticeLine.h"
@@ -13,8 +14,6 @@
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
-
-#include <utility>
 
 // The sequence that plays now, if any; the innermost when one is made inside
 // another.
@@ -179,16 +178,9 @@ Ljudfoljd::~Ljudfoljd()
 
 void GeLjudDirectory()
 {
-    static const std::pair<quint16, const char *> tabell[] = {
-        {31100, "T311"}, {31200, "T312"}, {31300, "T313"}, {31400, "T314"}, {32000, "T320"},
-        {43000, "T430"}, {44000, "T440"}, {45000, "T450"}, {46000, "T460"}, {47000, "T470"},
-    };
     // A program without a directory of its own must not inherit the one of
     // the exercise before it.
-    LjudFilPrefix.clear();
-    for (const auto &[tal, prefix] : tabell)
-        if (Programtal == tal)
-            LjudFilPrefix = QString::fromLatin1(prefix);
+    LjudFilPrefix = QString::fromLatin1(ovningsdrag(Programtal).ljudMapp);
 }
 
 void SpelaUppWavLjud(const QString &FilNamn)
@@ -226,7 +218,7 @@ void SpelaUppWavLjud(const QString &FilNamn)
         return;
     }
     // The pronunciation duel goes on only when the pupil has heard the word.
-    const bool vanta = Programtal >= 31100 && Programtal <= 31400;
+    const bool vanta = ovningsdrag(Programtal).vantarPaLjud;
     Agare::nu().satt(fragandeFonster());
     QString fel;
     const SoundPlayer::Result resultat = Sound::player().play(fil, vanta, &fel);

@@ -9,9 +9,9 @@
 void GeLjudDirectory();
 
 // Plays FilNamn from LJUD\LjudFilPrefix, under PCPath else CDPath (letter
-// case ignored). The pronunciation duel (programs 31100..31400) waits for the
-// sound's end, with the window going on meanwhile; everything else returns
-// at once while the sound plays on.
+// case ignored). An exercise whose sound plays to its end (the
+// pronunciation duel) waits for it, with the window going on meanwhile;
+// everything else returns at once while the sound plays on.
 // A missing file gives "Ljudfilen <path>  finns inte eller är felaktig.",
 // a file that cannot be played its own message; the exercise goes on after
 // either. A damaged file plays what it holds and is reported once in a run

@@ -5,6 +5,7 @@
 #include "frame/catalogue/fonsterregister.h"
 #include "frame/datafiles.h"
 #include "frame/vrsku1.h"
+#include "platform/Farger.h"
 #include "platform/MessageBox.h"
 #include "results/TDiagutform.h"
 #include "results/TNLOS.h"
@@ -30,10 +31,6 @@
 #include <memory>
 
 namespace {
-
-const QColor kRed(255, 0, 0);
-const QColor kAqua(0, 255, 255);
-const QColor kYellow(255, 255, 0);
 
 bool arOmradesRad(int rad)
 {

@@ -1,5 +1,6 @@
 #include "results/rekordtabell.h"
 
+#include "frame/catalogue/ovningsdrag.h"
 #include "frame/vrsku1.h"
 #include "platform/FileLock.h"
 #include "platform/ProgramPath.h"
@@ -26,20 +27,13 @@ QString twoDigits(int n)
 
 bool isRaceProgram(quint16 programtal)
 {
-    return programtal >= 56610 && programtal <= 56660;
+    return ovningsdrag(programtal).harLoppRekord();
 }
 
 QString recordTableName(quint16 programtal)
 {
-    switch (programtal) {
-    case 56610: return QStringLiteral("Sein - Präsens");
-    case 56620: return QStringLiteral("Sein - Imperfekt");
-    case 56630: return QStringLiteral("Haben - Präsens");
-    case 56640: return QStringLiteral("Haben - Imperfekt");
-    case 56650: return QStringLiteral("Werden - Präsens");
-    case 56660: return QStringLiteral("Werden - Imperfekt");
-    default: return DinaOrdListNamn;
-    }
+    const Ovningsdrag &drag = ovningsdrag(programtal);
+    return drag.harLoppRekord() ? QString::fromUtf8(drag.loppRubrik) : DinaOrdListNamn;
 }
 
 RecordFileState readRecordFile(const QString &path, QList<TRekordRad> &rows)

@@ -7,6 +7,7 @@
 #include "TestMain.h"
 #include "drills/grammar/TStegPost.h"
 #include "drills/grammar/stegfil.h"
+#include "frame/Ovningsrunda.h"
 #include "frame/vrsku1.h"
 
 #include <QDir>
@@ -158,6 +159,34 @@ private slots:
         qint32 steg = 8;
         QCOMPARE(int(hamtaStegNiva(kFil, namn, antalNivaer, steg)), resultat);
         QCOMPARE(steg, niva);
+    }
+
+    // The level ladder saves the level it climbed to, and a later run goes
+    // on from the level fetched: up after three right, down after a wrong one.
+    void theLadderGoesOnFromTheSavedLevel()
+    {
+        using Ovningsrunda::Nivastege;
+        constexpr qint32 nivaer = 6;
+        qint32 steg = 0;
+        Nivastege stege(steg, Nivastege::Toppen::BorjarOm);
+        stege.borjaOm();
+        for (int i = 0; i < 6; ++i)
+            stege.ratt(nivaer);
+        QCOMPARE(steg, 3);
+        QVERIFY(sparaStegNiva(kFil, QStringLiteral("Kim"), steg));
+
+        qint32 sedan = 0;
+        Nivastege nasta(sedan, Nivastege::Toppen::BorjarOm);
+        nasta.borjaOm();
+        QCOMPARE(hamtaStegNiva(kFil, QStringLiteral("kim"), nivaer, sedan), StegHamtning::Hittad);
+        QCOMPARE(sedan, 3);
+        QVERIFY(!nasta.ratt(nivaer));
+        QVERIFY(!nasta.ratt(nivaer));
+        QVERIFY(nasta.ratt(nivaer));
+        QCOMPARE(sedan, 4);
+        QVERIFY(nasta.fel());
+        QCOMPARE(sedan, 3);
+        QCOMPARE(int(nasta.rad()), 0);
     }
 
     void fetchWithoutAFileKeepsTheLevel()

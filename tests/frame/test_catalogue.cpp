@@ -1,5 +1,6 @@
 // The exercise catalogue: the menu tree, its buttons, the files they test and
-// the windows they open, driven through the real modal menus.
+// the windows they open, driven through the real modal menus; and the
+// exercise traits beside it.
 
 #include "TestCourse.h"
 #include "TestMain.h"
@@ -7,6 +8,7 @@
 #include "frame/catalogue/fonsterregister.h"
 #include "frame/catalogue/katalog.h"
 #include "frame/catalogue/meny.h"
+#include "frame/catalogue/ovningsdrag.h"
 #include "frame/datafiles.h"
 #include "frame/randomorder.h"
 #include "frame/startup.h"
@@ -486,6 +488,66 @@ private slots:
         QCOMPARE(saknas, QStringList());
         unregisterAll();
         registerFakes();
+    }
+
+    // Every row of the exercise traits is an exercise of the catalogue or a
+    // diagnosis area's file, and each trait stands on exercises of the
+    // window that reads it: a mistyped program number gives a trait to no
+    // exercise, or to one whose window never asks for it.
+    void eachTraitBelongsToTheWindowThatReadsIt()
+    {
+        QMap<int, QString> fonster;
+        for (const KatalogMeny &m : katalog())
+            for (const KatalogKnapp &k : m.knappar)
+                if (k.sort == KnappSort::Ovning)
+                    fonster.insert(GeProgramtal(k.datafil), k.mal);
+        const Ovningsdrag &ingen = ovningsdrag(0);
+        QStringList fel;
+        int rader = 0;
+        for (int tal = 1; tal <= 0xFFFF; ++tal) {
+            const Ovningsdrag &d = ovningsdrag(quint16(tal));
+            if (&d == &ingen)
+                continue;
+            ++rader;
+            QCOMPARE(int(d.programtal), tal);
+            const bool diagnos = (tal >= 1 && tal <= 17) || (tal >= 101 && tal <= 117);
+            const QString w = diagnos ? QStringLiteral("diagnos") : fonster.value(tal);
+            auto bara = [&](bool drag, const char *namn, QStringList tillatna) {
+                if (drag && !tillatna.contains(w))
+                    fel << QStringLiteral("%1 %2 (%3)").arg(tal).arg(QLatin1String(namn), w);
+            };
+            bara(true, "row", {"diagnos", "TSKRIV", "TSkrivinf", "Tskriv2", "TStegran", "TSats", "TFLERBAR",
+                               "TKlockan", "TDiktam", "TFalska", "TSEIN", "TBildvis", "TBilden"});
+            bara(d.frageSvarBytt || d.utanHjalp || d.fastRad || d.enMening, "diagnosis area", {"diagnos"});
+            bara(d.tvaSvar, "two answers", {"diagnos", "Tskriv2"});
+            bara(d.regelknapp, "rules button", {"TSKRIV", "TSkrivinf", "Tskriv2", "TStegran"});
+            bara(d.svenska, "Swedish captions", {"TSKRIV", "TSkrivinf"});
+            bara(d.storText, "large text", {"TDiktam", "TSkrivinf"});
+            bara(*d.ljudMapp != 0 || d.vantarPaLjud, "sound folder", {"TDiktam", "TFalska"});
+            bara(d.uttal || *d.markor != 0 || d.visarBetydelse, "duel", {"TFalska"});
+            bara(d.diktam != Diktamsort::Ingen, "dictation", {"TDiktam"});
+            bara(d.diagnosOmrade != 0, "praise of an area", {"TSKRIV", "TDiktam"});
+            bara(d.nivaFil, "level file", {"TSats"});
+            bara(*d.stegFil != 0, "progress file", {"TStegran"});
+            bara(d.genusRegel, "gender rule", {"TFLERBAR"});
+            bara(d.klocka, "clock", {"TKlockan"});
+            bara(d.harLoppRekord(), "race", {"TSEIN"});
+            bara(*d.bildMapp != 0 || d.fagelsang, "picture choice", {"TBildvis"});
+            bara(*d.kroppsbild != 0, "body picture", {"TBilden"});
+        }
+        QCOMPARE(fel, QStringList());
+        QVERIFY(rader > 0);
+        // Each race has its title and question; each exercise with a sound
+        // folder of its own sits in it alone.
+        QSet<QString> mappar;
+        for (int tal = 1; tal <= 0xFFFF; ++tal) {
+            const Ovningsdrag &d = ovningsdrag(quint16(tal));
+            QCOMPARE(d.loppRubrik == nullptr, d.loppFraga == nullptr);
+            if (*d.ljudMapp != 0) {
+                QVERIFY2(!mappar.contains(QLatin1String(d.ljudMapp)), d.ljudMapp);
+                mappar.insert(QLatin1String(d.ljudMapp));
+            }
+        }
     }
 
     void eachMenuOpensFromItsParentAndEscClosesOneLevel_data() { menuRows(); }

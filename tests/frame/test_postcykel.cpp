@@ -1,6 +1,7 @@
 // The item cycle without any window: rounds answered right and wrong, the
 // pause and Space, the last item's pause, hints and the lamp in each run
-// mode, and which end-panel buttons are live. Only QtCore runs here.
+// mode, which end-panel buttons are live, and the level ladder with its
+// waits. Only QtCore runs here.
 
 #include "TestEnvironment.h"
 #include "frame/Ovningsrunda.h"
@@ -323,6 +324,111 @@ private slots:
         Postcykel c;
         c.AntalLedtradar = ledtradar;
         QCOMPARE(c.ledtradKnapp(), knapp);
+    }
+
+    void levelLadder_data()
+    {
+        QTest::addColumn<bool>("passeras"); // the top is passed, else its run starts again
+        QTest::addColumn<int>("nivaer");
+        QTest::addColumn<int>("fran");      // the level at the start, fetched or 1
+        QTest::addColumn<int>("franRad");   // the run kept with it
+        QTest::addColumn<QString>("svar");
+        QTest::addColumn<int>("niva");
+        QTest::addColumn<int>("rad");
+        QTest::addColumn<QString>("flyttad"); // per answer: + up, - down, . stays
+
+        QTest::newRow("three right go up") << false << 5 << 1 << 0 << "rrr" << 2 << 0 << "..+";
+        QTest::newRow("six right go up twice") << false << 5 << 1 << 0 << "rrrrrr" << 3 << 0 << "..+..+";
+        QTest::newRow("a wrong one goes down") << false << 5 << 3 << 0 << "rrf" << 2 << 0 << "..-";
+        QTest::newRow("down, then the run again") << false << 5 << 3 << 0 << "rrfr" << 2 << 1 << "..-.";
+        QTest::newRow("a wrong one at level 1 keeps the run") << false << 5 << 1 << 0 << "rrf" << 1 << 2 << "...";
+        QTest::newRow("the top starts its run again") << false << 3 << 3 << 0 << "rrrr" << 3 << 1 << "....";
+        QTest::newRow("the top is passed") << true << 3 << 3 << 0 << "rrr" << 4 << 0 << "..+";
+        QTest::newRow("past the top the run only counts") << true << 3 << 4 << 0 << "rrrr" << 4 << 4 << "....";
+        QTest::newRow("a saved level fetched, its run kept") << false << 5 << 4 << 2 << "r" << 5 << 0 << "+";
+        QTest::newRow("a saved level fetched, then wrong") << false << 5 << 4 << 2 << "ff" << 2 << 0 << "--";
+        QTest::newRow("one level only") << true << 1 << 1 << 0 << "frrr" << 2 << 0 << "...+";
+    }
+
+    void levelLadder()
+    {
+        QFETCH(bool, passeras);
+        QFETCH(int, nivaer);
+        QFETCH(int, fran);
+        QFETCH(int, franRad);
+        QFETCH(QString, svar);
+        QFETCH(int, niva);
+        QFETCH(int, rad);
+        QFETCH(QString, flyttad);
+
+        qint32 steg = 0;
+        using T = Ovningsrunda::Nivastege::Toppen;
+        Ovningsrunda::Nivastege stege(steg, passeras ? T::Passeras : T::BorjarOm);
+        stege.borjaOm();
+        QCOMPARE(steg, 1);
+        QCOMPARE(int(AntalRatt), 0);
+        steg = fran;
+        AntalRatt = quint16(franRad);
+        AntalFel = 0;
+        Postcykel c;
+        QString foljd;
+        for (const QChar s : svar) {
+            c.nyPost();
+            const bool ratt = s == QLatin1Char('r');
+            const int fore = steg;
+            foljd += c.svaraSteg(stege, ratt, nivaer) ? (steg > fore ? QLatin1Char('+') : QLatin1Char('-'))
+                                                      : QLatin1Char('.');
+            QCOMPARE(int(RattSvarFlagga), ratt ? 1 : 0);
+        }
+        QCOMPARE(foljd, flyttad);
+        QCOMPARE(steg, niva);
+        QCOMPARE(int(stege.rad()), rad);
+        QCOMPARE(int(AntalFel), int(svar.count(QLatin1Char('f'))));
+        QCOMPARE(stege.klattrad(nivaer), niva > nivaer);
+        QCOMPARE(FelPerLista[Lista], 0); // the ladder queues nothing
+    }
+
+    void levelLadderWaits_data()
+    {
+        QTest::addColumn<bool>("ratt");
+        QTest::addColumn<int>("intervall");
+        QTest::newRow("right: three ticks of 100 ms") << true << 100;
+        QTest::newRow("wrong: three ticks of a second") << false << 1000;
+    }
+
+    void levelLadderWaits()
+    {
+        QFETCH(bool, ratt);
+        QFETCH(int, intervall);
+        PausTid = 9;
+        Ovningsrunda::sattFastPaus();
+        QCOMPARE(PausTid, Ovningsrunda::FastPausTid);
+        qint32 steg = 1;
+        Ovningsrunda::Nivastege stege(steg, Ovningsrunda::Nivastege::Toppen::BorjarOm);
+        Postcykel c;
+        c.nyPost();
+        QCOMPARE(c.tickIntervall(), 100);
+        c.svaraSteg(stege, ratt, 5);
+        QVERIFY(c.pausPagar());
+        QCOMPARE(c.tickIntervall(), intervall);
+        int n = 1;
+        while (!c.tick())
+            ++n;
+        QCOMPARE(n, 3);
+        // Space ends the wait at the next tick; the next item is a round's
+        // item again.
+        c.nyPost();
+        c.svaraSteg(stege, ratt, 5);
+        c.mellanslag();
+        QVERIFY(c.tick());
+        c.nyPost();
+        QCOMPARE(c.tickIntervall(), 100);
+        c.svara(false);
+        c.gaVidare(true);
+        n = 1;
+        while (!c.tick())
+            ++n;
+        QCOMPARE(n, 30);
     }
 
     void rulesOfTheRunModes_data()

@@ -1,17 +1,11 @@
 #include "drills/grammar/NivaRuta.h"
 
 #include "frame/scale.h"
+#include "platform/Farger.h"
 #include "platform/ShapeWidget.h"
 
 #include <QLabel>
 #include <QProgressBar>
-
-namespace {
-
-const QColor kNavy = bgrFarg(0x800000);
-const QColor kYellow = bgrFarg(0x00FFFF);
-
-} // namespace
 
 NivaRuta::NivaRuta(const QString &rubrik, Siffra siffra, int skalning, QWidget *parent)
     : QFrame(parent)

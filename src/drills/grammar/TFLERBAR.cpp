@@ -4,10 +4,12 @@
 #include "frame/Ovningsrunda.h"
 #include "frame/TAster.h"
 #include "frame/answercheck.h"
+#include "frame/catalogue/ovningsdrag.h"
 #include "frame/fields.h"
 #include "frame/scale.h"
 #include "frame/vrsku1.h"
 #include "platform/DesignTimer.h"
+#include "platform/Farger.h"
 #include "platform/MessageBox.h"
 #include "platform/ShapeWidget.h"
 #include "results/diagnoskoppling.h"
@@ -43,12 +45,6 @@ int hogerKant(const QLabel *l)
     return l->x() + l->fontMetrics().horizontalAdvance(l->text());
 }
 
-const QColor kPanelFarg = bgrFarg(0x00FF80);
-const QColor kGul = bgrFarg(0x00FFFF);
-const QColor kNavy = bgrFarg(0x800000);
-const QColor kMaroon = bgrFarg(0x000080);
-const QColor kBla = bgrFarg(0xFF0000);
-
 } // namespace
 
 TFLERBAR::TFLERBAR(QWidget *parent)
@@ -67,7 +63,7 @@ TFLERBAR::TFLERBAR(QWidget *parent)
     for (QLabel *l : {Label4, Label5, Label6, Label8})
         l->setFont(skaladArialPunkter(22));
     textfarg(Label4, kNavy);
-    textfarg(Label5, kBla);
+    textfarg(Label5, kBlue);
     textfarg(Label6, kNavy);
     textfarg(Label8, kNavy);
     KorrektSvarLabel = new QLabel(this);
@@ -159,7 +155,7 @@ void TFLERBAR::ordText(QLabel *label, const QString &text)
 void TFLERBAR::markera(int k)
 {
     for (int i = 1; i <= MaxSvarsord; ++i)
-        markeraPanel(OrdPanel[i], i == k, kGul, kPanelFarg);
+        markeraPanel(OrdPanel[i], i == k, kYellow, kPanelFarg);
 }
 
 QString TFLERBAR::panelOrd(int panel) const
@@ -324,7 +320,7 @@ void TFLERBAR::visaRattelse()
     FelVisas = 1;
     KorrektSvarLabel->show();
     EfterdelLabel->show();
-    if (Programtal == 51100)
+    if (ovningsdrag(Programtal).genusRegel)
         visaGenusRegel();
 }
 

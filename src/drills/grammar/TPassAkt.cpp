@@ -8,6 +8,7 @@
 #include "frame/fields.h"
 #include "frame/scale.h"
 #include "frame/vrsku1.h"
+#include "platform/Farger.h"
 #include "platform/ShapeWidget.h"
 
 #include <QFrame>
@@ -20,12 +21,6 @@
 using namespace Ovningsrunda;
 
 namespace {
-
-const QColor kPanelFarg = bgrFarg(0x00FF80);
-const QColor kGul = bgrFarg(0x00FFFF);
-const QColor kMaroon = bgrFarg(0x000080);
-const QColor kBla = bgrFarg(0xFF0000);
-const QColor kGron = bgrFarg(0x008000);
 
 int radHojd(const QWidget *w)
 {
@@ -55,10 +50,10 @@ TPassAkt::TPassAkt(QWidget *parent)
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setFont(Label4->font());
-    textfarg(Label3, kBla);
-    textfarg(Label4, kBla);
-    textfarg(Label5, kGron);
-    textfarg(Label6, kBla);
+    textfarg(Label3, kBlue);
+    textfarg(Label4, kBlue);
+    textfarg(Label5, kGreen);
+    textfarg(Label6, kBlue);
 
     byggAlternativ();
 }
@@ -95,7 +90,7 @@ void TPassAkt::markera(int k)
     for (int i = 1; i <= PassAktPaneler; ++i) {
         QLabel *p = AlternativPanel[i];
         QPalette pal = p->palette();
-        pal.setColor(QPalette::Window, i == k ? kGul : kPanelFarg);
+        pal.setColor(QPalette::Window, i == k ? kYellow : kPanelFarg);
         pal.setColor(QPalette::WindowText, kMaroon);
         p->setPalette(pal);
         p->setFrameStyle(QFrame::Panel | (i == k ? QFrame::Sunken : QFrame::Raised));

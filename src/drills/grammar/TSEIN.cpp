@@ -9,6 +9,7 @@
 #include "frame/scale.h"
 #include "frame/vrsku1.h"
 #include "platform/DesignTimer.h"
+#include "platform/Farger.h"
 #include "platform/MessageBox.h"
 #include "platform/ShapeWidget.h"
 #include "results/TRekord.h"
@@ -27,12 +28,6 @@
 
 namespace {
 
-const QColor kPanelFarg = bgrFarg(0x00FF80);
-const QColor kGul = bgrFarg(0x00FFFF);
-const QColor kNavy = bgrFarg(0x800000);
-const QColor kBla = bgrFarg(0xFF0000);
-const QColor kRod = bgrFarg(0x0000FF);
-const QColor kGra = bgrFarg(0x808080);
 const QString TomLucka = QStringLiteral("___");
 
 QColor knappYta()
@@ -111,7 +106,7 @@ void TSEIN::byggKomponenter()
 
     Shape1 = new ShapeWidget(ShapeWidget::Form::RoundRect, this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setBrushColor(kGul);
+    Shape1->setBrushColor(kYellow);
     Shape2 = new ShapeWidget(ShapeWidget::Form::RoundRect, this);
     Shape2->setObjectName(QStringLiteral("Shape2"));
     Shape2->setBrushColor(Qt::blue);
@@ -124,7 +119,7 @@ void TSEIN::byggKomponenter()
 
     Label3 = label(this, "Label3", 19, kNavy);
     Label4 = label(this, "Label4", 19, kNavy);
-    Label5 = label(this, "Label5", 19, kBla);
+    Label5 = label(this, "Label5", 19, kBlue);
     Label5->setAutoFillBackground(true);
     Label6 = label(this, "Label6", 19, kNavy);
 
@@ -145,12 +140,12 @@ void TSEIN::byggKomponenter()
     Templabel2 = label(this, "Templabel2", 19, Qt::black);
     Templabel2->hide();
 
-    Panel14 = upphojdPanel(this, QStringLiteral("Panel14"), kGra);
-    Panel13 = upphojdPanel(Panel14, QStringLiteral("Panel13"), kGul);
+    Panel14 = upphojdPanel(this, QStringLiteral("Panel14"), kGray);
+    Panel13 = upphojdPanel(Panel14, QStringLiteral("Panel13"), kYellow);
     Panel16 = label(Panel14, "Panel16", 21, Qt::black);
     Panel16->setText(QStringLiteral("ZIEL"));
     Panel16->setAlignment(Qt::AlignCenter);
-    fyllFarg(Panel16, kGul);
+    fyllFarg(Panel16, kYellow);
     const QColor kaross[] = {Qt::red, QColor(30, 80, 220), QColor(20, 150, 60)};
     const char *bilNamn[] = {"bil1", "bil2", "Bil3"};
     const char *namnPanel[] = {"NamnPanel1", "Namnpanel2", "Namnpanel3"};
@@ -166,7 +161,7 @@ void TSEIN::byggKomponenter()
         SlutSekundLabel[p]->setObjectName(QStringLiteral("SlutSekundLabel%1").arg(p));
     }
 
-    SlutPanel = upphojdPanel(this, QStringLiteral("SlutPanel"), kGul);
+    SlutPanel = upphojdPanel(this, QStringLiteral("SlutPanel"), kYellow);
     Slutlabel = label(SlutPanel, "Slutlabel", 19, kNavy);
     SlutButton = knapp(SlutPanel, "SlutButton", QStringLiteral("OK"));
     SlutButton->setAutoDefault(true);
@@ -351,7 +346,7 @@ qint64 TSEIN::TidMatning(int lage, int enhet)
 void TSEIN::markera(int k)
 {
     for (int i = 1; i <= SeinPaneler; ++i)
-        markeraPanel(OrdPanel[i], i == k, kGul, kPanelFarg);
+        markeraPanel(OrdPanel[i], i == k, kYellow, kPanelFarg);
 }
 
 void TSEIN::laggUtOrdraden()
@@ -384,7 +379,7 @@ QString TSEIN::panelOrd(int panel) const
 void TSEIN::namnpanelFarg(qint32 gul)
 {
     for (int p = 1; p <= MaxSpelare; ++p)
-        fyllFarg(NamnPanel[p], p == gul ? kGul : knappYta());
+        fyllFarg(NamnPanel[p], p == gul ? kYellow : knappYta());
 }
 
 void TSEIN::rensa()
@@ -615,7 +610,7 @@ void TSEIN::RaettTest(int panel, int knapp)
     } else {
         m_felSvar = 1;
         text(Label5, m_svar);
-        fyllFarg(Label5, kRod);
+        fyllFarg(Label5, kRed);
         Label6->move(hogerKant(Label5), Label6->y());
         int ratt = 0;
         for (int i = 1; i <= m_ord.size() && ratt == 0; ++i)
@@ -660,7 +655,7 @@ void TSEIN::loppetSlut()
 {
     m_stoppad = 1;
     for (int p = 1; p <= MaxSpelare; ++p) {
-        const QColor c = p == Vinnare ? kGul : knappYta();
+        const QColor c = p == Vinnare ? kYellow : knappYta();
         fyllFarg(NamnPanel[p], c);
         fyllFarg(SlutSekundPanel[p], c);
     }
@@ -713,6 +708,9 @@ void TSEIN::SkrivSekunder(qint32 spelare, qint64 hundradelar)
 
 void TSEIN::Timer1Timer()
 {
+    // The race's own clock, no round's pause: two ticks (of 2 ms after a
+    // right word, of a second after a wrong one) before the next turn,
+    // whatever the pause setting.
     ++TimerTick;
     if (TimerTick >= 2 && LoppSlut == 0 && m_stoppad == 0)
         NyPost();

@@ -5,12 +5,14 @@
 #include "frame/Ovningsrunda.h"
 #include "frame/TAster.h"
 #include "frame/TStallin.h"
+#include "frame/catalogue/ovningsdrag.h"
 #include "frame/datafiles.h"
 #include "frame/fields.h"
 #include "frame/regelsidor.h"
 #include "frame/scale.h"
 #include "frame/vrsku1.h"
 #include "platform/DesignTimer.h"
+#include "platform/Farger.h"
 #include "platform/MessageBox.h"
 #include "platform/ShapeWidget.h"
 
@@ -32,15 +34,6 @@ using namespace Ovningsrunda;
 const QString TSats::MimeTyp = QStringLiteral("application/x-varmiko-satsdel");
 
 namespace {
-
-const QColor kNavy = bgrFarg(0x800000);
-const QColor kMaroon = bgrFarg(0x000080);
-const QColor kGreen = bgrFarg(0x008000);
-const QColor kLime = bgrFarg(0x00FF00);
-const QColor kRed = bgrFarg(0x0000FF);
-const QColor kBlue = bgrFarg(0xFF0000);
-const QColor kAqua = bgrFarg(0xFFFF00);
-const QColor kYellow = bgrFarg(0x00FFFF);
 
 struct Satsdel
 {
@@ -252,7 +245,7 @@ void TSats::Inled()
 void TSats::FormCreate()
 {
     Programtal = GeProgramtal(DataFilNamn);
-    m_nivaFil = Programtal == 57100 || Programtal == 57200;
+    m_nivaFil = ovningsdrag(Programtal).nivaFil;
     Inled();
     FelPanel->hide();
     FelRunda = 0;
@@ -289,7 +282,7 @@ void TSats::FormCreate()
     if (m_nivaFil && OvningsLage != Arbetsblad) {
         NivaLage = 1;
         Button1->hide();
-        AktuellNiva = 1;
+        m_stege.borjaOm();
         lasbar = Nivaer.TestaStegreFilen(DataFilNamn);
         NivPanel->sattMaxValue(Nivaer.AntalNivaer);
         NivPanel->sattProgress(1);
@@ -657,33 +650,19 @@ void TSats::Avklarad()
         efterSvaret(ratt, !ratt);
         return;
     }
-    if (ratt) {
-        svarRatt(true);
-        if (AktuellNiva <= Nivaer.AntalNivaer) {
-            if (AntalRatt > 2) {
-                ++AktuellNiva;
-                NivPanel->sattProgress(AktuellNiva);
-                AntalRatt = 0;
-            }
-            if (AktuellNiva <= Nivaer.AntalNivaer) {
-                UppgraderaNivRutan(AktuellNiva, AntalRatt);
-            } else {
-                // The top level was passed: the congratulation waits for the bar.
-                ToppNadd = 1;
-                Avslutning();
-                return;
-            }
+    // The level ladder: its rule counts the answer and moves the level.
+    const bool flyttad = ratt ? m_stege.ratt(Nivaer.AntalNivaer) : m_stege.fel();
+    if (flyttad)
+        NivPanel->sattProgress(AktuellNiva);
+    if (m_stege.klattrad(Nivaer.AntalNivaer)) {
+        if (flyttad) {
+            // The top level was passed: the congratulation waits for the bar.
+            ToppNadd = 1;
+            Avslutning();
+            return;
         }
-    } else {
-        if (AktuellNiva >= 2) {
-            --AktuellNiva;
-            NivPanel->sattProgress(AktuellNiva);
-            AntalRatt = 0;
-            UppgraderaNivRutan(AktuellNiva, 0);
-        }
-        RattSvarFlagga = 0;
-        if (AntalFel < 0xFFFF)
-            ++AntalFel;
+    } else if (ratt || flyttad) {
+        UppgraderaNivRutan(AktuellNiva, AntalRatt);
     }
     NyPost();
 }
@@ -706,7 +685,6 @@ bool TSats::kanRattaFel() const
     return NivaLage == 0 && TSKRIV::kanRattaFel();
 }
 
-
 void TSats::Avslutning()
 {
     TSKRIV::Avslutning();
@@ -723,8 +701,7 @@ void TSats::Avslutning()
 
 void TSats::borjaOmNivaerna()
 {
-    AktuellNiva = 1;
-    AntalRatt = 0;
+    m_stege.borjaOm();
     ToppNadd = 0;
     NivPanel->sattProgress(1);
     UppgraderaNivRutan(1, 0);

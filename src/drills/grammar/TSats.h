@@ -9,6 +9,7 @@
 // boxes in place of the question and the answer box.
 
 #include "drills/grammar/NivaFil.h"
+#include "frame/Ovningsrunda.h"
 #include "drills/writing/TSKRIV.h"
 
 class NivaRuta;
@@ -51,6 +52,9 @@ public:
     quint8 ForstaForsok = 1;
     quint8 NivaLage = 0;
     qint32 AktuellNiva = 1;
+    // The level ladder on AktuellNiva: past the top level the exercise is
+    // climbed.
+    Ovningsrunda::Nivastege m_stege{AktuellNiva, Ovningsrunda::Nivastege::Toppen::Passeras};
     quint8 ToppNadd = 0;
     NivaFil Nivaer;
     Tabell<QString, MaxDelar> SatsdelUtskrift;

@@ -5,11 +5,13 @@
 #include "frame/Ovningsrunda.h"
 #include "frame/TAster.h"
 #include "frame/answercheck.h"
+#include "frame/catalogue/ovningsdrag.h"
 #include "frame/datafiles.h"
 #include "frame/fields.h"
 #include "frame/scale.h"
 #include "frame/vrsku1.h"
 #include "platform/DesignTimer.h"
+#include "platform/Farger.h"
 #include "platform/MessageBox.h"
 #include "platform/ShapeWidget.h"
 #include "results/diagnosregister.h"
@@ -26,11 +28,6 @@
 using namespace Ovningsrunda;
 
 namespace {
-
-const QColor kNavy = bgrFarg(0x800000);
-const QColor kMaroon = bgrFarg(0x000080);
-const QColor kGreen = bgrFarg(0x008000);
-const QColor kYellow = bgrFarg(0x00FFFF);
 
 void punkter(QLabel *l, int storlek)
 {
@@ -52,16 +49,7 @@ TStegran::TStegran(QWidget *parent)
 
 QString TStegran::stegFilFor(quint16 programtal)
 {
-    switch (programtal) {
-    case 53100:
-        return QStringLiteral("VRXACT.STE");
-    case 56110:
-        return QStringLiteral("VRVERB1.STE");
-    case 56210:
-        return QStringLiteral("VRVERB2.STE");
-    default:
-        return {};
-    }
+    return QString::fromLatin1(ovningsdrag(programtal).stegFil);
 }
 
 void TStegran::byggKomponenter()
@@ -163,13 +151,13 @@ void TStegran::FormCreate()
     layout();
 
     regelknapp->setText(QStringLiteral("&Regeln"));
-    const bool regler = Programtal == 56210 && OvningsLage == Ovning;
+    const bool regler = ovningsdrag(Programtal).regelknapp && OvningsLage == Ovning;
     regelknapp->setVisible(regler);
     regelknapp->setEnabled(regler);
     namnruta->hide();
     ForstaPost = 1;
     LampaPa = 0;
-    StegNiva = 1;
+    m_stege.borjaOm();
     // Without a progress file there is nothing to save to or fetch from.
     Button2->setEnabled(!StegFilNamn.isEmpty());
     HaemtaNivaa2->setEnabled(!StegFilNamn.isEmpty());
@@ -180,7 +168,8 @@ void TStegran::FormCreate()
     Nivaer.slumpaAllaNivaer();
 
     OverskriftInnerShape->setBrushColor(OvningsLage == Arbetsblad ? kMaroon : kNavy);
-    lampknapp->setVisible(OvningsLage == Ovning);
+    // The drill runs in practice or on a worksheet only.
+    lampknapp->setVisible(Postcykel::lampknappErbjuds());
     LampShape->hide();
     SkrivutOverskriftShape1->hide();
     SkrivutOverskriftShape2->hide();
@@ -314,7 +303,7 @@ void TStegran::RitaOverskriften(const QString &line1, const QString &line2, cons
 
 void TStegran::NyPost()
 {
-    PausTid = StegPausTid;
+    sattFastPaus();
     if (OvningsLage == Arbetsblad) {
         // Items of every level, in the file's shared random order.
         hamtaPost();
@@ -354,36 +343,18 @@ void TStegran::Edit1Enter()
     // answer.
     if (vantar())
         return;
-    const qint32 antalNivaer = Nivaer.AntalNivaer;
-    if (svarstest(postFalt(2), Edit1->text(), 1) == SvarRatt) {
-        if (AntalRatt < 0xFFFF)
-            ++AntalRatt;
-        if (AntalRatt > 2) {
-            if (StegNiva < antalNivaer) {
-                ++StegNiva;
-                NivPanel->sattProgress(StegNiva);
-            }
-            AntalRatt = 0;
-        }
+    const bool ratt = svarstest(postFalt(2), Edit1->text(), 1) == SvarRatt;
+    const bool flyttad = m_cykel.svaraSteg(m_stege, ratt, Nivaer.AntalNivaer);
+    if (flyttad)
+        NivPanel->sattProgress(StegNiva);
+    // The digit grows with the run; a fall starts it again.
+    if (ratt || flyttad)
         UppgraderaNivRutan(StegNiva, AntalRatt);
-        Timer1->setInterval(100);
-        Timer1->setEnabled(true);
-        m_cykel.borjaPaus();
-    } else {
-        if (StegNiva > 1) {
-            --StegNiva;
-            NivPanel->sattProgress(StegNiva);
-            AntalRatt = 0;
-            UppgraderaNivRutan(StegNiva, 0);
-        }
-        if (AntalFel < 0xFFFF)
-            ++AntalFel;
+    if (!ratt) {
         sattText(Label6, postFalt(2));
         Label6->show();
-        Timer1->setInterval(1000);
-        Timer1->setEnabled(true);
-        m_cykel.borjaPaus();
     }
+    visaCykeln(); // the wait
 }
 
 void TStegran::Edit1Escape()
@@ -396,9 +367,7 @@ void TStegran::Edit1Escape()
 
 void TStegran::Timer1Timer()
 {
-    if (TimerTick < PausAvbruten)
-        ++TimerTick;
-    if (TimerTick >= PausTid)
+    if (m_cykel.tick())
         NyPost();
 }
 
@@ -482,11 +451,6 @@ void TStegran::sparastegring(const QString &namn, StegLage lage)
     }
 }
 
-QString TStegran::rattSvar() const
-{
-    return postFalt(2);
-}
-
 void TStegran::arbetsbladNastaPost()
 {
     NyPost();
@@ -507,7 +471,7 @@ bool TStegran::eventFilter(QObject *o, QEvent *e)
                 return true;
             }
             if (k->key() == Qt::Key_Space && vantar()) {
-                NyPost();
+                mellanslagNu();
                 return true;
             }
         } else if (o == Edit2 && enter) {

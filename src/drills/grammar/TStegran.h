@@ -8,6 +8,8 @@
 
 #include "drills/grammar/NivaFil.h"
 #include "drills/writing/TSKRIV.h"
+#include "frame/Ovningsrunda.h"
+#include "frame/vrsku1.h"
 
 class NivaRuta;
 class QProgressBar;
@@ -20,11 +22,6 @@ public:
 
     // Creation, in place of the template's: called once after construction.
     void FormCreate();
-
-    // The waits after an answer count PausTid ticks (of 100 ms after a right
-    // answer, of 1000 ms after a wrong one); the window sets the pause to this
-    // at every item, and the value then holds for the rest of the run.
-    static constexpr qint32 StegPausTid = 3;
 
     // Window fields.
     NivaFil Nivaer;      // NivaOrdning, NivaAntal, NivaPekare, AntalNivaer
@@ -50,12 +47,12 @@ public:
     void UppgraderaNivRutan(qint32 niva, qint32 rad);
     void RitaNivRutan(bool visa);
     void RitaUtskriftOverskriftRuta(bool visa);
-    void RitaOverskriften(const QString &line1, const QString &line2, const QString &line3);
+    void RitaOverskriften(const QString &line1, const QString &line2, const QString &line3) override;
     enum class StegLage { Spara, Hamta };
     void sparastegring(const QString &namn, StegLage lage);
 
     // Event handlers.
-    void Edit1Enter();
+    void Edit1Enter() override;
     void Edit1Escape() override;
     void Timer1Timer() override;
     void Button1Click() override;
@@ -67,7 +64,6 @@ public:
     bool harPoster() const { return m_harPoster; }
     bool vantar() const; // a wait after an answer runs
 
-    QString rattSvar() const override; // field 2
 
 protected:
     void arbetsbladNastaPost() override;
@@ -79,6 +75,8 @@ private:
     void visaNamnrutan();
 
     bool m_harPoster = true;
+    // The level ladder on StegNiva: the top level starts its run again.
+    Ovningsrunda::Nivastege m_stege{StegNiva, Ovningsrunda::Nivastege::Toppen::BorjarOm};
 };
 
 // Creates the window, shows it modally and frees it.

@@ -1,5 +1,6 @@
 #include "drills/grammar/seinlopp.h"
 
+#include "frame/catalogue/ovningsdrag.h"
 #include "frame/datafiles.h"
 #include "frame/fields.h"
 #include "platform/Cp1252.h"
@@ -96,15 +97,10 @@ quint16 seinRekordTid(double hundradelar)
 
 SeinRubrik seinRubrik(quint16 programtal)
 {
-    switch (programtal) {
-    case 56610: return {QStringLiteral("Sein - Präsens"), QStringLiteral("Bin, ist, sind oder seid?")};
-    case 56620: return {QStringLiteral("Sein - Imperfekt"), QStringLiteral("War, warst, waren oder wart?")};
-    case 56630: return {QStringLiteral("Haben - Präsens"), QStringLiteral("Habe, hast, hat, haben oder habt?")};
-    case 56640: return {QStringLiteral("Haben - Imperfekt"), QStringLiteral("Hatte, hattest, hatten oder hattet?")};
-    case 56650: return {QStringLiteral("Werden - Präsens"), QStringLiteral("Werde, wirst, wird, werden oder werdet?")};
-    case 56660: return {QStringLiteral("Werden - Imperfekt"), QStringLiteral("Wurde, wurdest, wurden oder wurdet?")};
-    default: return {};
-    }
+    const Ovningsdrag &drag = ovningsdrag(programtal);
+    if (!drag.harLoppRekord())
+        return {};
+    return {QString::fromUtf8(drag.loppRubrik), QString::fromUtf8(drag.loppFraga)};
 }
 
 QString seinSlutText(const QString &namn, qint32 antalSpelare)

@@ -2,6 +2,7 @@
 
 #include "frame/Ovningsrunda.h"
 #include "frame/TAster.h"
+#include "frame/catalogue/ovningsdrag.h"
 #include "frame/fields.h"
 #include "frame/pictures.h"
 #include "frame/scale.h"
@@ -27,10 +28,10 @@ constexpr int SvarsMarginal = 60;
 
 QString kroppsbildFil(quint16 programtal)
 {
-    static const char *const bilder[] = {"KROPPEN", "HUVUDET", "HALS", "NJURE", "MAGE", "MUN", "SKELETT"};
-    if (programtal < 21301 || programtal > 21307)
+    const QLatin1String bild(ovningsdrag(programtal).kroppsbild);
+    if (bild.isEmpty())
         return {};
-    return QStringLiteral("\\BILD\\KROPP\\") + QLatin1String(bilder[programtal - 21301]) + QStringLiteral(".BMP");
+    return QStringLiteral("\\BILD\\KROPP\\") + bild + QStringLiteral(".BMP");
 }
 
 TBilden::TBilden(QWidget *parent)

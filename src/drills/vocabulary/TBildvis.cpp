@@ -3,12 +3,14 @@
 #include "frame/Ovningsrunda.h"
 #include "frame/TAster.h"
 #include "frame/answercheck.h"
+#include "frame/catalogue/ovningsdrag.h"
 #include "frame/fields.h"
 #include "frame/pictures.h"
 #include "frame/scale.h"
 #include "frame/sound.h"
 #include "frame/vrsku1.h"
 #include "platform/DesignTimer.h"
+#include "platform/Farger.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramPath.h"
 #include "platform/Random.h"
@@ -28,10 +30,6 @@ using namespace Ovningsrunda;
 
 namespace {
 
-const QColor kNavy = bgrFarg(0x800000);
-const QColor kMaroon = bgrFarg(0x000080);
-const QColor kAqua = bgrFarg(0xFFFF00);
-
 QFont punkter(QFont f, int storlek)
 {
     f.setPointSize(qMax(1, storlek));
@@ -43,11 +41,7 @@ QFont punkter(QFont f, int storlek)
 
 QString bildvisBildFil(quint16 programtal, qint32 post)
 {
-    QString katalog;
-    if (programtal >= 21410 && programtal <= 21440)
-        katalog = QStringLiteral("\\BILD\\VAXTER\\T");
-    else if (programtal >= 21510 && programtal <= 21550)
-        katalog = QStringLiteral("\\BILD\\DJUR\\T");
+    const QString katalog = QString::fromLatin1(ovningsdrag(programtal).bildMapp);
     if (katalog.isEmpty() || post < 1 || post > 99)
         return {};
     return katalog + QString::number(programtal).left(4) + QStringLiteral("%1").arg(post, 2, 10, QChar(u'0'))
@@ -284,7 +278,7 @@ void TBildvis::visaFragan()
     HoraLjudetButton->move(x1, RattSvarLabel->y() + RattSvarLabel->height() + M);
 
     aktiveraRader(true);
-    TimerTick = 0;
+    m_cykel.borjaOmPausen();
     SvarVisas = 0;
 
     // The picture of the item, when there is one.
@@ -297,7 +291,7 @@ void TBildvis::visaFragan()
         Image2->setPixmap(bild);
         Image2->show();
     }
-    HoraLjudetButton->setVisible(Programtal == 21510 && (LjudInst == 1 || LjudInst == 3)
+    HoraLjudetButton->setVisible(ovningsdrag(Programtal).fagelsang && (LjudInst == 1 || LjudInst == 3)
                                  && !fagelSang(n).isEmpty());
     setFocus(); // the keys 1 to 3 reach the window
 }
@@ -305,10 +299,7 @@ void TBildvis::visaFragan()
 void TBildvis::efterSkapandet()
 {
     // A short file gives short rounds.
-    PosterPerOmgang = PostAntal[ListNummer] < PosterPerOmgangInst ? PostAntal[ListNummer] : PosterPerOmgangInst;
-    AntalPoster = PosterPerOmgang;
-    PostNummer = 1;
-    AntalRatt = 0;
+    borja(PostAntal[ListNummer] < PosterPerOmgangInst ? PostAntal[ListNummer] : PosterPerOmgangInst);
     NyStartaAster(true);
 }
 
@@ -352,7 +343,7 @@ void TBildvis::HoraLjudetButtonClick()
 {
     SangSpelas = 1;
     const QString fil = fagelSang(postensNummer());
-    if (Programtal != 21510 || fil.isEmpty())
+    if (!ovningsdrag(Programtal).fagelsang || fil.isEmpty())
         return;
     // Looked for as every course file: the installation first, then the CD.
     LjudFilPrefix = QStringLiteral("BIRDS");

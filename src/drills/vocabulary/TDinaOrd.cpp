@@ -8,6 +8,7 @@
 #include "frame/scale.h"
 #include "frame/vrsku1.h"
 #include "platform/DesignTimer.h"
+#include "platform/Farger.h"
 #include "platform/ShapeWidget.h"
 #include "results/TRekord.h"
 #include "results/TRekordRad.h"
@@ -29,15 +30,6 @@ namespace {
 
 // The list name's font at 100 %, in pixels.
 constexpr int FilPanelPixlar = 20;
-
-const QColor kNavy = bgrFarg(0x800000);
-const QColor kMaroon = bgrFarg(0x000080);
-const QColor kGreen = bgrFarg(0x008000);
-const QColor kLime = bgrFarg(0x00FF00);
-const QColor kRed = bgrFarg(0x0000FF);
-const QColor kYellow = bgrFarg(0x00FFFF);
-const QColor kTeal = bgrFarg(0x808000);
-const QColor kSilver = bgrFarg(0xC0C0C0);
 
 // Lists and edit fields take the text and background colours too.
 void fargOchFalt(QWidget *w, const QColor &text, const QColor &bakgrund = QColor())
@@ -70,6 +62,9 @@ TDinaOrd::TDinaOrd(QWidget *parent)
     : TSKRIV(parent)
 {
     setObjectName(QStringLiteral("DinaOrd"));
+    // The menu's button gives the kind of lists in Programtal (the trainer
+    // has no data file to derive it from); the window then sets Programtal
+    // to the chosen list.
     m_art = Programtal == SpeciellaGlosor ? SpeciellaGlosor : AllmannaGlosor;
     setFont(skaladArial(16, false));
     fargRoller(this, {QPalette::Window}, kSilver);
@@ -251,7 +246,6 @@ void TDinaOrd::FormCreate()
 {
     DinaOrdLage = ValjerLista;
     LampaPa = 0;
-    LampTillstand = 0;
     BildTextPanel->hide();
 
     m_filer.clear();
@@ -380,7 +374,7 @@ void TDinaOrd::Edit2Enter()
     fokusera(Edit1);
     namnruta->hide();
     NyPost();
-    lampknapp->show();
+    lampknapp->setVisible(Postcykel::lampknappErbjuds());
     DinaOrdLage = Ovar;
     InstruktionsLabel->show();
 }
@@ -442,7 +436,7 @@ void TDinaOrd::NyPost()
         Edit1->setEnabled(true);
         if (ForstaPost == 1) {
             ForstaPost = 0;
-            lampknapp->setVisible(LampaPa != 1);
+            lampknapp->setVisible(Postcykel::lampknappErbjuds() && LampaPa != 1);
         } else {
             fokusera(Edit1);
         }
@@ -497,7 +491,7 @@ void TDinaOrd::efterRakningen(bool ratt)
     if (!ratt || FelRunda != 0)
         return;
     const qint32 t = Tidtagning(1, 1);
-    DinaOrdPoang += ordPoang(int(postFalt(2).size()), t, LampTillstand != 0);
+    DinaOrdPoang += ordPoang(int(postFalt(2).size()), t, LampaPa == 1);
 }
 
 void TDinaOrd::visaResultatet()
@@ -607,17 +601,15 @@ bool TDinaOrd::kanRattaFel() const
 
 void TDinaOrd::lampanAterstalld(bool doljKnappen)
 {
-    lampknapp->show();
+    lampknapp->setVisible(Postcykel::lampknappErbjuds());
     lampknapp->setEnabled(true);
     if (LampaPa == 1) {
-        LampTillstand = 1;
         LampShape->show();
         LampShape->raise();
         // the lamp stands in the button's place
         if (doljKnappen || LampShape->geometry() == lampknapp->geometry())
             lampknapp->hide();
     } else {
-        LampTillstand = 0;
         LampShape->hide();
     }
 }
@@ -687,7 +679,6 @@ void TDinaOrd::Button4Click()
 void TDinaOrd::LampShapeMouseDown()
 {
     TSKRIV::LampShapeMouseDown();
-    LampTillstand = 0;
 }
 
 void TDinaOrd::Edit1Change()
@@ -699,10 +690,8 @@ void TDinaOrd::LampknappClick()
 {
     TSKRIV::LampknappClick();
     if (LampaPa == 1) {
-        LampTillstand = 1;
         farglaggLampan();
     } else {
-        LampTillstand = 0;
         LampShape->hide();
         fokusera(Edit1);
     }
@@ -710,11 +699,17 @@ void TDinaOrd::LampknappClick()
 
 void TDinaOrd::farglaggLampan()
 {
-    if (LampTillstand == 0)
+    if (LampaPa != 1)
         return;
     const bool gron = GreenRedTest(Edit1->text(), postFalt(2)) == LampaGron;
     LampShape->setBrushColor(gron ? kLime : kRed);
-    LampTillstand = gron ? 1 : 2;
+}
+
+TDinaOrd::Lamplage::operator quint8() const
+{
+    if (m_w.LampaPa != 1)
+        return 0;
+    return m_w.LampShape->brushColor() == kRed ? 2 : 1;
 }
 
 // --- Keys -------------------------------------------------------------------------

@@ -37,7 +37,17 @@ public:
     double StartTid = 0; // stopwatch readings, in seconds
     double StoppTid = 0;
     double DinaOrdPoang = 0; // the round's score
-    quint8 LampTillstand = 0; // lamp shown: 0 off, 1 green, 2 red
+    // The lamp's state, read from the lamp itself: 0 off, 1 green, 2 red.
+    class Lamplage
+    {
+    public:
+        explicit Lamplage(const TDinaOrd &w) : m_w(w) {}
+        operator quint8() const;
+
+    private:
+        const TDinaOrd &m_w;
+    };
+    const Lamplage LampTillstand{*this};
     quint8 ListaKlar = 0;     // a list is chosen and counted
     // DinaOrdValjaUt is the template's ValjaUtLage: the worksheet panel that
     // printing returns to.

@@ -1,8 +1,10 @@
 #include "drills/vocabulary/TFalska.h"
 
+#include "frame/Ovningsrunda.h"
 #include "frame/TAster.h"
 #include "frame/TRegler.h"
 #include "frame/TStallin.h"
+#include "frame/catalogue/ovningsdrag.h"
 #include "frame/datafiles.h"
 #include "frame/fields.h"
 #include "frame/praise.h"
@@ -12,6 +14,7 @@
 #include "frame/vrsku1.h"
 #include "platform/Cp1252.h"
 #include "platform/DesignTimer.h"
+#include "platform/Farger.h"
 #include "platform/ShapeWidget.h"
 
 #include <QFrame>
@@ -24,14 +27,6 @@
 #include <cmath>
 
 namespace {
-
-const QColor kSilver = bgrFarg(0xC0C0C0);
-const QColor kNavy = bgrFarg(0x800000);
-const QColor kMaroon = bgrFarg(0x000080);
-const QColor kRed = bgrFarg(0x0000FF);
-const QColor kBlue = bgrFarg(0xFF0000);
-const QColor kYellow = bgrFarg(0x00FFFF);
-const QColor kGreen = bgrFarg(0x008000);
 
 constexpr int MalPoang = 20;
 // The explanations beside the words stand this far right of the widest.
@@ -52,14 +47,7 @@ QPushButton *spelknapp(const QString &text, const char *namn, QWidget *parent)
 
 QString falskaMarkor(quint16 programtal)
 {
-    switch (programtal) {
-    case 22000: return QStringLiteral("F");
-    case 31100: return QStringLiteral("P");
-    case 31200: return QStringLiteral("T");
-    case 31300: return QStringLiteral("K");
-    case 31400: return QStringLiteral("Z");
-    default: return {};
-    }
+    return QString::fromLatin1(ovningsdrag(programtal).markor);
 }
 
 TFalska::TFalska(QWidget *parent)
@@ -180,7 +168,7 @@ TFalska::TFalska(QWidget *parent)
 
 bool TFalska::arUttal() const
 {
-    return Programtal >= 31100 && Programtal <= 31400;
+    return ovningsdrag(Programtal).uttal;
 }
 
 void TFalska::laggUt()
@@ -306,9 +294,7 @@ void TFalska::efterSkapandet()
     Panel3->show();
     Panel3->raise();
 
-    PostNummer = 1;
-    AntalRatt = 0;
-    AntalFel = 0;
+    Ovningsrunda::nollaRakningen();
     Edit1->setFocus();
 }
 
@@ -364,7 +350,7 @@ void TFalska::NyPost()
         }
         sattText(Ord[k], postFalt(1));
         sattText(RSvar[k], postFalt(1));
-        if (Programtal == 22000) {
+        if (ovningsdrag(Programtal).visarBetydelse) {
             // The German word with its "=", then the real meaning.
             const int p = int(postFalt(1).indexOf(QLatin1Char('='))) + 2;
             sattText(Forklaring[k], postFalt(3).isEmpty() ? QString()
@@ -424,7 +410,7 @@ void TFalska::Kollasvar()
         SpelarVann = 1;
     }
 
-    if (Programtal == 22000) {
+    if (ovningsdrag(Programtal).visarBetydelse) {
         // The false friends show their real meaning, the others stay.
         for (int k = 1; k <= 5; ++k) {
             Ord[k]->hide();

@@ -65,7 +65,7 @@ public:
     void NamnKlart();
     // A round of five words (this window's own item cycle: the template's
     // is not used here).
-    void NyPost();
+    void NyPost() override;
     // The pupil's count n.
     void SvaraAntal(int n);
     void Kollasvar();

@@ -97,6 +97,7 @@ QStringList ordListFiler(quint16 programtal)
     if (katalog.isEmpty() || !QFileInfo(katalog).isDir())
         return {};
     QDir dir(katalog);
+    // The kind of lists, as the menu gave it, picks the file type.
     dir.setNameFilters({programtal == SpeciellaGlosor ? QStringLiteral("*.vr2") : QStringLiteral("*.vr1")});
     QStringList namn = dir.entryList(QDir::Files, QDir::Unsorted);
     std::sort(namn.begin(), namn.end(), [](const QString &a, const QString &b) {

@@ -3,6 +3,7 @@
 
 #include "frame/vrsku1.h"
 #include "platform/ArrowButton.h"
+#include "platform/Farger.h"
 #include "platform/ShapeWidget.h"
 
 #include <QFontMetrics>
@@ -14,14 +15,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-const QColor kMaroon = bgrFarg(0x000080);
-const QColor kLime = bgrFarg(0x00FF00);
-const QColor kYellow = bgrFarg(0x00FFFF);
-
-} // namespace
 
 QList<TUtskrift::Rad> ArbetsbladsAgare::arbetsbladAvsnitt()
 {

@@ -3,6 +3,7 @@
 #include "frame/Ovningsrunda.h"
 #include "frame/TAster.h"
 #include "frame/answercheck.h"
+#include "frame/catalogue/ovningsdrag.h"
 #include "frame/fields.h"
 #include "frame/scale.h"
 #include "frame/sound.h"
@@ -30,11 +31,6 @@ constexpr quint8 SeOchHora = 2;
 bool ljudPa()
 {
     return LjudInst == 1 || LjudInst == 3;
-}
-
-bool arDiktamen(quint16 tal)
-{
-    return tal == 43000 || tal == 44000 || tal == 45000 || tal == 46000 || tal == 47000;
 }
 
 } // namespace
@@ -160,7 +156,7 @@ void TDiktam::visaFragan()
 {
     Ordet = postFalt(1);
     TSKRIV::visaFragan();
-    if (Programtal == 32000) {
+    if (sort() == Diktamsort::Lyssna) {
         // The Swedish meaning stands under the German sentence.
         Svensklabel1->show();
         Svensklabel2->show();
@@ -181,9 +177,19 @@ void TDiktam::visaFragan()
     FrageLabel2->hide();
 }
 
+Diktamsort TDiktam::sort() const
+{
+    return ovningsdrag(Programtal).diktam;
+}
+
+bool TDiktam::baraHorsel() const
+{
+    return sort() == Diktamsort::Hora || sort() == Diktamsort::Bokstaver;
+}
+
 bool TDiktam::harLampa() const
 {
-    return Programtal != 32000 && Programtal != 45000 && Programtal != 46000 && Programtal != 47000;
+    return sort() != Diktamsort::Lyssna && !baraHorsel();
 }
 
 void TDiktam::doljLampan()
@@ -198,7 +204,7 @@ void TDiktam::efterSkapandet()
 {
     Edit1->setMaxLength(45);
     GeLjudDirectory();
-    Upprepa = (Programtal == 32000 || arDiktamen(Programtal)) && ljudPa();
+    Upprepa = sort() != Diktamsort::Ingen && ljudPa();
 
     const int M = Marginal;
     const int rad = skala(30) + M / 2;
@@ -219,11 +225,11 @@ void TDiktam::efterSkapandet()
     SeTidPanel->move(SeIntervalLabel->x() + SeIntervalLabel->width(), y);
     TidSpinButton->move(SeTidPanel->x() + SeTidPanel->width() + M / 2, y);
 
-    const bool visningsknappar = Programtal != 32000 && Programtal < 45000;
+    const bool visningsknappar = sort() != Diktamsort::Lyssna && !baraHorsel();
     for (QPushButton *b : {BaraHoraButton, BaraseordetButton, SeochHoraButton})
         b->setVisible(visningsknappar);
-    NextButton->setVisible(Programtal == 32000);
-    if (Programtal == 32000) {
+    NextButton->setVisible(sort() == Diktamsort::Lyssna);
+    if (sort() == Diktamsort::Lyssna) {
         Button1->hide();
         BitBtn1->hide();
         Edit1->hide();
@@ -232,11 +238,11 @@ void TDiktam::efterSkapandet()
         Svensklabel1->hide();
         Svensklabel2->hide();
         Edit1->show();
-        if (Programtal >= 45000)
+        if (baraHorsel())
             DiktamVisning = BaraHora;
     }
     doljLampan();
-    if (Programtal == 45000) {
+    if (sort() == Diktamsort::Bokstaver) {
         UpprepaButton->setText(QStringLiteral("&Buchstabe wiederholen -- F2"));
         UpprepaButton->resize(UpprepaButton->fontMetrics().horizontalAdvance(UpprepaButton->text()) * 4 / 3,
                               UpprepaButton->height());
@@ -245,7 +251,7 @@ void TDiktam::efterSkapandet()
 
     if (ljudPa()) {
         visaSeTid(false);
-    } else if (Programtal == 32000) {
+    } else if (sort() == Diktamsort::Lyssna) {
         SeTid = 300;
         BlinkLabel->show();
         DiktamVisning = BaraHora;
@@ -265,7 +271,7 @@ void TDiktam::efterSkapandet()
 
 void TDiktam::efterNyPost()
 {
-    if (Programtal == 32000)
+    if (sort() == Diktamsort::Lyssna)
         Edit1->hide();
     TidSpinButton->setEnabled(true);
     if (ljudPa())
@@ -279,7 +285,7 @@ void TDiktam::efterNyPost()
 
 void TDiktam::startaTimer5(int ms)
 {
-    TimerTick = 0;
+    nyPaus();
     Timer5->setEnabled(true);
     Timer5->setInterval(ms);
 }
@@ -341,9 +347,8 @@ void TDiktam::presentera()
 
 void TDiktam::Timer5Timer()
 {
-    if (TimerTick < PausAvbruten)
-        ++TimerTick;
-    if (TimerTick < PausTid)
+    // The wait before the presentation counts PausTid ticks.
+    if (!tick(1))
         return;
     Timer5->setInterval(0);
     presentera();
@@ -353,7 +358,7 @@ void TDiktam::BlinkTimerTimer()
 {
     BlinkLabel->hide();
     BlinkTimer->setInterval(0);
-    if (Programtal != 32000) {
+    if (sort() != Diktamsort::Lyssna) {
         Edit1->setEnabled(true);
         fokusera();
     }
@@ -362,7 +367,7 @@ void TDiktam::BlinkTimerTimer()
 void TDiktam::fokusera()
 {
     // The listening exercise has no answer box.
-    if (Programtal != 32000 && Edit1->isEnabled())
+    if (sort() != Diktamsort::Lyssna && Edit1->isEnabled())
         Edit1->setFocus();
 }
 
@@ -370,7 +375,7 @@ void TDiktam::UpprepaButtonClick()
 {
     presentera();
     // While the word is on show the answer box waits until it is hidden.
-    if (Programtal != 32000 && !BlinkTimer->running()) {
+    if (sort() != Diktamsort::Lyssna && !BlinkTimer->running()) {
         Edit1->show();
         Edit1->setEnabled(true);
         fokusera();

@@ -5,6 +5,7 @@
 // answer. Everything else works as in the typed-answer window.
 
 #include "drills/writing/TSKRIV.h"
+#include "frame/catalogue/ovningsdrag.h"
 
 class QPushButton;
 class QToolButton;
@@ -79,6 +80,10 @@ private:
     void startaTimer5(int ms);
     void doljLampan();
     void fokusera();
+    // How this dictation presents its items (its row of the exercise
+    // traits); heard only, with no choice of showing.
+    Diktamsort sort() const;
+    bool baraHorsel() const;
     bool harLampa() const;
 
     bool m_skapad = false;

@@ -12,6 +12,7 @@
 #include "frame/scale.h"
 #include "frame/vrsku1.h"
 #include "platform/DesignTimer.h"
+#include "platform/Farger.h"
 #include "platform/ShapeWidget.h"
 
 #include <QFontMetrics>
@@ -33,12 +34,6 @@ void fargAllText(QWidget *w, const QColor &text, const QColor &bakgrund = QColor
     if (bakgrund.isValid())
         fyllFarg(w, bakgrund);
 }
-
-const QColor kNavy = bgrFarg(0x800000);
-const QColor kMaroon = bgrFarg(0x000080);
-const QColor kGreen = bgrFarg(0x008000);
-const QColor kLime = bgrFarg(0x00FF00);
-const QColor kYellow = bgrFarg(0x00FFFF);
 
 } // namespace
 
@@ -272,9 +267,7 @@ void TSKRIV::FormCreate()
     FelRunda = 0;
     LampaPa = 0;
     ForstaPost = 1;
-    PostNummer = 1;
-    AntalRatt = 0;
-    AntalFel = 0;
+    nollaRakningen();
     DiagPanel1->hide();
     Edit1->move(FrageLabel2->x(), Edit1->y());
     Edit1->clear();

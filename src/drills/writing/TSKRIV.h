@@ -35,8 +35,8 @@ public:
     explicit TSKRIV(QWidget *parent = nullptr);
     ~TSKRIV() override;
 
-    // Creation: called once by the constructor of the window that is built
-    // (so that derived windows' pieces are in place).
+    // Creation: called once by the show routine, after construction (so
+    // that derived windows' pieces are in place).
     void FormCreate();
 
     const Postcykel &cykel() const { return m_cykel; }
@@ -105,7 +105,8 @@ public:
 
     // Routines of the window.
     void Inled();
-    void RitaOverskriften(const QString &line1, const QString &line2, const QString &line3);
+    // The title box; a window with a title box of its own rule replaces it.
+    virtual void RitaOverskriften(const QString &line1, const QString &line2, const QString &line3);
     void TestOverSkrift();
     void UppDateraDiagnosResultatet();
     void NyStartaAster(bool visa);
@@ -120,7 +121,8 @@ public:
 
     // Event handlers. The virtual ones are where a window's own handling
     // takes the place of the template's.
-    void Edit1Enter();
+    // Enter in the answer box: the answer is judged.
+    virtual void Edit1Enter();
     // Esc in mid-round: the end panel over the item, its pause stopped; in a
     // test the test ends.
     virtual void Edit1Escape();
@@ -145,7 +147,7 @@ public:
     virtual void BitBtn1Click();
 
     // The right answer of the item on screen (the lamp compares with it).
-    virtual QString rattSvar() const;
+    QString rattSvar() const;
 
     // The worksheet panels (run mode 1 only; null otherwise).
     ArbetsbladsLage *arbetsblad() const { return m_arbetsblad.get(); }
@@ -232,6 +234,9 @@ protected:
     // pause), the next item comes at once.
     void fortsattRundan();
 
+    // Space in a pause that ends at once: the cycle's Space, and the tick it
+    // waits for comes now.
+    void mellanslagNu();
     // The screen follows the cycle's state: the pause timers and the end
     // panel; and the lamp with its button by the lamp's state.
     void visaCykeln();

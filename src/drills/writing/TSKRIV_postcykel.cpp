@@ -9,11 +9,13 @@
 #include "frame/TAster.h"
 #include "frame/TRegler.h"
 #include "frame/answercheck.h"
+#include "frame/catalogue/ovningsdrag.h"
 #include "frame/fields.h"
 #include "frame/regelsidor.h"
 #include "frame/scale.h"
 #include "frame/vrsku1.h"
 #include "platform/DesignTimer.h"
+#include "platform/Farger.h"
 #include "platform/ShapeWidget.h"
 #include "results/diagnoskoppling.h"
 #include "results/diagnosstatus.h"
@@ -28,19 +30,14 @@
 
 using namespace Ovningsrunda;
 
-namespace {
-
-const QColor kLime = bgrFarg(0x00FF00);
-const QColor kRed = bgrFarg(0x0000FF);
-
-} // namespace
-
 // --- Showing an item ---------------------------------------------------------
 
 void TSKRIV::NyPost()
 {
     Timer2->setInterval(0);
     Label16->hide();
+    // The lamp button is live again at every item; where the run mode
+    // offers no lamp it stays hidden (visaLampan).
     lampknapp->setEnabled(true);
 
     if (!hamtaPost() && OvningsLage != Arbetsblad) {
@@ -60,10 +57,6 @@ void TSKRIV::NyPost()
     NollaLabeller();
 
     if (OvningsLage != Arbetsblad) {
-        if (arDiagnos())
-            UppDateraDiagnosResultatet();
-        if (OvningsLage != DiagnosTest)
-            lampknapp->setEnabled(true);
         raknaLedtradar();
         visaLedtradar();
     }
@@ -112,17 +105,18 @@ void TSKRIV::NollaLabeller()
 
 QString TSKRIV::fragaFalt() const
 {
-    return Programtal == 16 ? postFalt(2) : postFalt(1);
+    return ovningsdrag(Programtal).frageSvarBytt ? postFalt(2) : postFalt(1);
 }
 
 QString TSKRIV::svarFalt() const
 {
-    return Programtal == 16 ? postFalt(1) : postFalt(2);
+    return ovningsdrag(Programtal).frageSvarBytt ? postFalt(1) : postFalt(2);
 }
 
 QString TSKRIV::rattSvar() const
 {
-    return Label5->text();
+    // Label5 shows the same text to a wrong answer.
+    return svarFalt();
 }
 
 void TSKRIV::raknaLedtradar()
@@ -152,12 +146,7 @@ void TSKRIV::visaLedtradar()
 
 bool TSKRIV::harRegelknapp() const
 {
-    switch (Programtal) {
-    case 51470: case 52300: case 52400: case 56320: case 56730: case 56740: case 56750: case 56900:
-        return true;
-    default:
-        return false;
-    }
+    return ovningsdrag(Programtal).regelknapp;
 }
 
 bool TSKRIV::visarRegelknapp() const
@@ -168,7 +157,7 @@ bool TSKRIV::visarRegelknapp() const
 
 QString TSKRIV::regelknappText() const
 {
-    return (Programtal == 56730 || Programtal == 56740) ? QStringLiteral("&Regel") : QStringLiteral("&Regeln");
+    return harSvenskaKnappar() ? QStringLiteral("&Regel") : QStringLiteral("&Regeln");
 }
 
 void TSKRIV::visaFragan()
@@ -311,7 +300,7 @@ void TSKRIV::visaCykeln()
     // A pause already running (the first of two answers) keeps its count.
     if (lage == L::Rattelse) {
         if (!Timer1->running()) {
-            Timer1->setInterval(100);
+            Timer1->setInterval(m_cykel.tickIntervall());
             Timer1->setEnabled(true);
         }
     } else {
@@ -356,6 +345,12 @@ void TSKRIV::keyPressEvent(QKeyEvent *e)
             avbrytRundan();
     }
     e->accept();
+}
+
+void TSKRIV::mellanslagNu()
+{
+    m_cykel.mellanslag();
+    Timer1Timer();
 }
 
 bool TSKRIV::svarTas() const

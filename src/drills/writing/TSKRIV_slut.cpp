@@ -7,6 +7,7 @@
 #include "frame/Ovningsrunda.h"
 #include "frame/TDiagnosPost.h"
 #include "frame/TStallin.h"
+#include "frame/catalogue/ovningsdrag.h"
 #include "frame/pictures.h"
 #include "frame/praise.h"
 #include "frame/vrsku1.h"
@@ -100,8 +101,7 @@ void TSKRIV::omradetOvat(qint32 ovningNr)
     DiagOvningNr = ovningNr;
     skrivProtokollStatus(DiagRad, QStringLiteral("    ") + StatusNamn[2]);
     doljProtokollPanel2();
-    OvningsLage = DiagnosTest;
-    AntalRatt = 0;
+    tillTestet();
     aktiveraProtokollet();
 }
 
@@ -148,7 +148,7 @@ bool TSKRIV::kanRattaFel() const
 
 bool TSKRIV::harSvenskaKnappar() const
 {
-    return Programtal == 56730 || Programtal == 56740;
+    return ovningsdrag(Programtal).svenska;
 }
 
 void TSKRIV::Button1Click()

@@ -3,16 +3,15 @@
 #include "frame/Ovningsrunda.h"
 #include "frame/TAster.h"
 #include "frame/answercheck.h"
+#include "frame/catalogue/ovningsdrag.h"
 #include "frame/datafiles.h"
 #include "frame/fields.h"
 #include "frame/scale.h"
 #include "platform/DesignTimer.h"
+#include "platform/Farger.h"
 #include "platform/ShapeWidget.h"
 
 #include <QKeyEvent>
-
-#include <algorithm>
-#include <initializer_list>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -21,36 +20,13 @@
 
 using namespace Ovningsrunda;
 
-namespace {
-
-const QColor kNavy(0, 0, 128);
-const QColor kGreen(0, 128, 0);
-const QColor kMaroon(128, 0, 0);
-const QColor kOlive(128, 128, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kLime(0, 255, 0);
-const QColor kRed(255, 0, 0);
-
-bool finns(quint16 tal, std::initializer_list<quint16> lista)
-{
-    return std::find(lista.begin(), lista.end(), tal) != lista.end();
-}
-
-// The diagnosis files of this window: no lamp and no help button.
-bool arDiagnosFil(quint16 tal)
-{
-    return finns(tal, {7, 8, 11, 12, 17, 107, 108, 111, 112, 117});
-}
-
-} // namespace
-
 TSkrivinf::TSkrivinf(QWidget *parent)
     : TSKRIV(parent)
 {
     setObjectName(QStringLiteral("Skrivinf"));
     const quint16 tal = GeProgramtal(DataFilNamn);
-    Meningsfalt = (tal == 17 || tal == 117) ? 1 : 2;
-    LampTillaten = arDiagnosFil(tal) ? 0 : 1;
+    Meningsfalt = ovningsdrag(tal).enMening ? 1 : 2;
+    LampTillaten = ovningsdrag(tal).utanHjalp ? 0 : 1;
 
     // A gap-filling worksheet always carries the same instruction.
     UtskriftRubrik = OvningsRubrik[1].left(80);
@@ -191,7 +167,7 @@ quint16 TSkrivinf::kontrollera(const QString &svar) const
 
 bool TSkrivinf::visarFastRad() const
 {
-    return finns(Programtal, {7, 8, 17, 107, 108, 117});
+    return ovningsdrag(Programtal).fastRad;
 }
 
 void TSkrivinf::raknaLedtradar()
@@ -202,7 +178,7 @@ void TSkrivinf::raknaLedtradar()
     while (n < int(AntalFalt) && !PostFalt[n + 1].isEmpty())
         ++n;
     int antal = n - int(AntalAlternativ) - Meningsfalt;
-    if (arDiagnosFil(Programtal))
+    if (ovningsdrag(Programtal).utanHjalp)
         antal = 0;
     HjalpAntal = quint8(qBound(0, antal, 255));
     AntalLedtradar = HjalpAntal;
@@ -220,22 +196,6 @@ void TSkrivinf::visaLedtradar()
         Helpknapp1->show();
         NastaHjalp = 1;
     }
-}
-
-bool TSkrivinf::harRegelknapp() const
-{
-    return finns(Programtal, {51210, 51220, 51450, 51460, 51480, 52500, 54100, 54400, 54600, 54800, 56220,
-                              56230, 56240, 56250, 56570, 56720, 56760, 56770, 56800});
-}
-
-QString TSkrivinf::regelknappText() const
-{
-    return harSvenskaKnappar() ? QStringLiteral("&Regel") : QStringLiteral("&Regeln");
-}
-
-bool TSkrivinf::harSvenskaKnappar() const
-{
-    return Programtal == 56720 || Programtal == 56760;
 }
 
 bool TSkrivinf::harInstallningar() const
@@ -422,7 +382,7 @@ void TSkrivinf::visaFragan()
         placeraLampan();
         fargaLampan();
     } else {
-        lampknapp->setVisible(lampaTillaten() && OvningsLage != DiagnosTest);
+        lampknapp->setVisible(lampaTillaten() && Postcykel::lampknappErbjuds());
     }
 }
 

@@ -60,10 +60,7 @@ protected:
     void raknaLedtradar() override;
     void visaLedtradar() override;
     bool harLedtradsknapp() const override;
-    bool harRegelknapp() const override;
-    QString regelknappText() const override;
     void visaFragan() override;
-    bool harSvenskaKnappar() const override;
     bool lampaTillaten() const override { return LampTillaten == 1; }
     QLineEdit *aktivtSvar() const override;
     bool harInstallningar() const override;

@@ -6,6 +6,7 @@
 #include "frame/vrsku1.h"
 #include "platform/Cp1252.h"
 #include "platform/ArrowButton.h"
+#include "platform/Farger.h"
 #include "platform/MessageBox.h"
 #include "platform/Printing.h"
 #include "platform/TextFile.h"
@@ -56,11 +57,6 @@ QPushButton *knapp(QWidget *parent, const char *name, const QString &text)
     return b;
 }
 
-const QColor kRod = QColor(0xFF, 0, 0);
-const QColor kSilver = QColor(0xC0, 0xC0, 0xC0);
-const QColor kGra = QColor(0x80, 0x80, 0x80);
-const QColor kNavy = QColor(0, 0, 0x80);
-
 } // namespace
 
 Tberaetta::Tberaetta(QWidget *parent)
@@ -69,7 +65,7 @@ Tberaetta::Tberaetta(QWidget *parent)
     setObjectName(QStringLiteral("Beraetta"));
     setWindowTitle(QStringLiteral("Varmiko"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    fargMedKnappar(this, Qt::black, kGra);
+    fargMedKnappar(this, Qt::black, kGray);
     byggKomponenter();
 }
 
@@ -80,7 +76,7 @@ void Tberaetta::byggKomponenter()
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
     fargMedKnappar(Panel3, kNavy, kSilver);
 
-    Panel1 = panel(this, "Panel1", kRod);
+    Panel1 = panel(this, "Panel1", kRed);
     Panel2 = panel(Panel1, "Panel2", kSilver);
     Label1 = etikett(Panel2, "Label1", QString(), 14);
     Label2 = etikett(Panel2, "Label2", QString(), 14);

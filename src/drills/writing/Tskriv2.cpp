@@ -7,6 +7,7 @@
 #include "frame/scale.h"
 #include "frame/vrsku1.h"
 #include "platform/DesignTimer.h"
+#include "platform/Farger.h"
 #include "platform/ShapeWidget.h"
 
 #include <QKeyEvent>
@@ -19,9 +20,6 @@
 using namespace Ovningsrunda;
 
 namespace {
-
-const QColor kLime = bgrFarg(0x00FF00);
-const QColor kRed = bgrFarg(0x0000FF);
 
 // Fields of an item: the word, its two forms and its Swedish meaning.
 constexpr int FaltFraga = 1;
@@ -113,11 +111,6 @@ void Tskriv2::raknaLedtradar()
     AntalLedtradar = 0; // the two forms leave no room for hints
 }
 
-bool Tskriv2::harRegelknapp() const
-{
-    return Programtal == 52100 || Programtal == 52200;
-}
-
 bool Tskriv2::lampanKollar() const
 {
     return OvningsLage == Ovning || arDiagnosOvning() || OvningsLage == DiagnosFelRunda;
@@ -147,7 +140,7 @@ void Tskriv2::efterSkapandet()
     lampknapp->move(SvarsLabel1->x(), SvenskaLabel->y() + lampknapp->height() * 3 / 2);
     for (QPushButton *b : {Helpknapp1, HelpKnapp2, regelknapp})
         b->setGeometry(lampknapp->x() + lampknapp->width() + M, lampknapp->y(), b->width(), lampknapp->height());
-    lampknapp->setVisible(OvningsLage != Arbetsblad && OvningsLage != DiagnosTest);
+    lampknapp->setVisible(Postcykel::lampknappErbjuds());
     LampShape1->hide();
     LampShape2->hide();
     placeraLampor();
@@ -192,7 +185,7 @@ void Tskriv2::placeraLampor()
 
 void Tskriv2::visaFragan()
 {
-    PausTid = 3; // this exercise always pauses three seconds
+    sattFastPaus();
     SvarsSteg = 0;
     ForstaSvaretRatt = false;
     FrageLabel2->hide();
@@ -298,10 +291,9 @@ void Tskriv2::visaRattelse()
     regelknapp->setEnabled(false);
     if (!m_andraSvaretRatt) {
         SvarsLabel2->show();
-        TimerTick = 0; // the right second form gets a whole pause of its own
+        m_cykel.borjaOmPausen(); // the right second form gets a whole pause of its own
     }
 }
-
 
 void Tskriv2::aktiveraSvar()
 {
@@ -327,7 +319,7 @@ void Tskriv2::keyPressEvent(QKeyEvent *e)
     // Space ends the pause after the second answer at once.
     if (e->key() == Qt::Key_Space && SvarsSteg == 0 && m_cykel.lage() == Postcykel::Lage::Rattelse
         && !rundanSlut()) {
-        NyPost();
+        mellanslagNu();
         e->accept();
         return;
     }

@@ -45,7 +45,6 @@ protected:
     void LampShapeMouseDown() override; // LampShape1MouseDown
     void visaRattelse() override;
     void raknaLedtradar() override;
-    bool harRegelknapp() const override;
     void visaFragan() override;
     void efterSkapandet() override;
     void aktiveraSvar() override;

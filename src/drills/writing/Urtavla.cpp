@@ -1,5 +1,7 @@
 #include "drills/writing/Urtavla.h"
 
+#include "platform/Farger.h"
+
 #include <QPainter>
 #include <QPolygon>
 
@@ -19,11 +21,6 @@ struct SiffraPlats
 constexpr SiffraPlats kSiffror[13] = {
     {0, 0}, {17, 3}, {15, 0}, {11, 0}, {8, 6}, {4, 4}, {8, 12}, {5, 20}, {8, 24}, {10, 24}, {14, 21}, {17, 15}, {14, 12},
 };
-
-const QColor kAqua(0, 255, 255);
-const QColor kBla(0, 0, 255);
-const QColor kLime(0, 255, 0);
-const QColor kRod(255, 0, 0);
 
 } // namespace
 
@@ -93,8 +90,8 @@ void Urtavla::paintEvent(QPaintEvent *)
         p.drawPolygon(QPolygon({mitt, spets, punkt((vinkel + 80) % 360, sida)}));
         p.drawPolygon(QPolygon({mitt, spets, punkt((vinkel + 100) % 360, sida)}));
     };
-    visare(v.timme, H, H / 2, kBla);
+    visare(v.timme, H, H / 2, kBlue);
     p.setBrush(kLime);
     p.drawEllipse(punkt(v.timme + 90, H / 2), D, D);
-    visare(v.minut, R, R / 3, kRod);
+    visare(v.minut, R, R / 3, kRed);
 }
