@@ -602,6 +602,46 @@ private slots:
         }
     }
 
+    // A directory that this account may read but not search: no lock file
+    // is known there, so none is blamed (nor its removal advised); the
+    // opening tells nothing and every save fails with the directory as its
+    // cause, the file as it was.
+    void aDirectoryThatCannotBeSearchedBlamesNoLock_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *k : {"register", "table", "level"})
+            QTest::newRow(k) << QString::fromLatin1(k);
+    }
+    void aDirectoryThatCannotBeSearchedBlamesNoLock()
+    {
+        QFETCH(QString, kind);
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (::geteuid() != 0 || setpriv.isEmpty())
+            QSKIP("a second account is needed: the test runs as root with setpriv to become 'nobody'");
+        HelperForAll helper;
+        QVERIFY(helper.ready());
+        QTemporaryDir dir;
+        const QString file = dir.path() + QLatin1Char('/') + targetName(kind);
+        writeAll(file, baseFile(kind));
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0744) == 0);
+        int exitCode = -1;
+        auto asNobody = [&](const QString &what) {
+            QProcess p;
+            helper.start(p, {what, dir.path(), QStringLiteral("1"), kPupil}, setpriv);
+            p.waitForFinished(30000);
+            exitCode = p.exitCode();
+            return QString::fromLocal8Bit(p.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        };
+        QCOMPARE(asNobody(QStringLiteral("open")), QStringList());
+        const QStringList saved = asNobody(kind);
+        QCOMPARE(exitCode, 1);
+        QVERIFY(!saved.isEmpty());
+        for (const QString &message : saved)
+            QVERIFY2(!message.contains(QStringLiteral("Låsfil")), qPrintable(message));
+        QVERIFY2(saved.last().contains(dir.path()), qPrintable(saved.last()));
+        QCOMPARE(readAll(file), baseFile(kind));
+    }
+
     // A disk that takes no more bytes (here a limit on the size of the
     // files this process writes): every kind of save says so as its cause,
     // the old file stays whole and no temporary is left.
