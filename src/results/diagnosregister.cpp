@@ -277,8 +277,9 @@ ReadResult readRegister(RegisterFile &r)
         return ReadResult::Missing;
     }
     const QFileInfo info(r.path);
-    if (!info.isFile()) {
+    if (info.exists() && !info.isFile()) {
         // A directory (or a device, a pipe) is never opened as a register.
+        // One that this account cannot even look at is merely unreadable.
         tellNoFile(r, info.isDir() ? QStringLiteral("det är en katalog") : QStringLiteral("det är ingen vanlig fil"));
         return ReadResult::NotARegister;
     }

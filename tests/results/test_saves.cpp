@@ -603,9 +603,10 @@ private slots:
     }
 
     // A directory that this account may read but not search: no lock file
-    // is known there, so none is blamed (nor its removal advised); the
-    // opening tells nothing and every save fails with the directory as its
-    // cause, the file as it was.
+    // is known there, so none is blamed (nor its removal advised), and the
+    // register there is no "ingen diagnosfil" to be archived; the opening
+    // tells nothing and every save fails, once told, with the directory as
+    // its cause, the file as it was.
     void aDirectoryThatCannotBeSearchedBlamesNoLock_data()
     {
         QTest::addColumn<QString>("kind");
@@ -635,10 +636,10 @@ private slots:
         QCOMPARE(asNobody(QStringLiteral("open")), QStringList());
         const QStringList saved = asNobody(kind);
         QCOMPARE(exitCode, 1);
-        QVERIFY(!saved.isEmpty());
-        for (const QString &message : saved)
-            QVERIFY2(!message.contains(QStringLiteral("Låsfil")), qPrintable(message));
-        QVERIFY2(saved.last().contains(dir.path()), qPrintable(saved.last()));
+        QCOMPARE(saved.size(), 1);
+        QVERIFY2(!saved[0].contains(QStringLiteral("Låsfil")) && !saved[0].contains(QStringLiteral("ingen diagnosfil"))
+                     && saved[0].contains(dir.path()),
+                 qPrintable(saved[0]));
         QCOMPARE(readAll(file), baseFile(kind));
     }
 
