@@ -602,6 +602,29 @@ private slots:
         }
     }
 
+    // A register whose name has other letter case on the disk is still
+    // guarded by the lock under the register's own name, which every program
+    // takes: a lock file there that cannot be used is told, by that name,
+    // when the register is opened and when the teacher archives it.
+    void aRegisterInOtherLetterCaseIsToldItsOwnLock()
+    {
+        QTemporaryDir dir;
+        writeAll(dir.path() + QStringLiteral("/tdiag.dia"), baseFile(QStringLiteral("register")));
+        const QString lockPath = dir.path() + QStringLiteral("/.TDIAG.DIA.lock");
+        QVERIFY(QDir().mkdir(lockPath));
+        DiagnosPath = dir.path();
+        const QString remedy = QStringLiteral("rm -r ") + lockPath;
+        MessageRecorder m;
+        tellRegisterObstacle();
+        QVERIFY(!ArkiveraDiagnoser());
+        const QStringList told = m.texts();
+        QCOMPARE(told.size(), 2);
+        QVERIFY2(told[0].startsWith(QStringLiteral("Låsfilen ") + lockPath), qPrintable(told[0]));
+        for (const QString &text : told)
+            QVERIFY2(text.endsWith(remedy), qPrintable(text));
+        QVERIFY(QFile::exists(dir.path() + QStringLiteral("/tdiag.dia")));
+    }
+
     // A directory that this account may read but not search: no lock file
     // is known there, so none is blamed (nor its removal advised), and the
     // register there is no "ingen diagnosfil" to be archived; the opening
