@@ -154,6 +154,17 @@ struct HelperForAll
                                      QStringLiteral("--clear-groups"), path}
                              + args);
     }
+    // Runs it once with what on dir for kPupil, as start() does, and returns
+    // what it told, a message a line; *exitCode gets how it ended.
+    QStringList told(const QString &what, const QString &dir, const QString &setpriv, int *exitCode = nullptr) const
+    {
+        QProcess p;
+        start(p, {what, dir, QStringLiteral("1"), kPupil}, setpriv);
+        p.waitForFinished(30000);
+        if (exitCode)
+            *exitCode = p.exitCode();
+        return QString::fromLocal8Bit(p.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
 };
 
 void age(const QString &path, int seconds)
@@ -463,12 +474,7 @@ private slots:
         writeAll(file, baseFile(kind));
         QVERIFY(::chmod(QFile::encodeName(file).constData(), 0666) == 0);
 
-        auto asNobody = [&](const QString &what) {
-            QProcess p;
-            helper.start(p, {what, dir.path(), QStringLiteral("1"), kPupil}, setpriv);
-            p.waitForFinished(30000);
-            return QString::fromLocal8Bit(p.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        };
+        auto asNobody = [&](const QString &what) { return helper.told(what, dir.path(), setpriv); };
         const QString why = word + QLatin1Char(' ') + file + QStringLiteral(" tillhör användaren root, och katalogen ")
                             + dir.path()
                             + QStringLiteral(" har sticky bit: där får bara en fils ägare byta ut den. Därför kan "
@@ -648,16 +654,9 @@ private slots:
         const QString file = dir.path() + QLatin1Char('/') + targetName(kind);
         writeAll(file, baseFile(kind));
         QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0744) == 0);
+        QCOMPARE(helper.told(QStringLiteral("open"), dir.path(), setpriv), QStringList());
         int exitCode = -1;
-        auto asNobody = [&](const QString &what) {
-            QProcess p;
-            helper.start(p, {what, dir.path(), QStringLiteral("1"), kPupil}, setpriv);
-            p.waitForFinished(30000);
-            exitCode = p.exitCode();
-            return QString::fromLocal8Bit(p.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        };
-        QCOMPARE(asNobody(QStringLiteral("open")), QStringList());
-        const QStringList saved = asNobody(kind);
+        const QStringList saved = helper.told(kind, dir.path(), setpriv, &exitCode);
         QCOMPARE(exitCode, 1);
         QCOMPARE(saved.size(), 1);
         QVERIFY2(!saved[0].contains(QStringLiteral("Låsfil")) && !saved[0].contains(QStringLiteral("ingen diagnosfil"))
