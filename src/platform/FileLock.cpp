@@ -55,7 +55,9 @@ bool FileLock::locksUnsupported(int error)
 #ifdef Q_OS_UNIX
 namespace {
 
-// Why an open of a lock file at path failed with err.
+// Why an open of a lock file at path failed with err. None when the
+// directory cannot be searched by this account: whether a lock file is
+// there is not even known, and nothing can be saved there anyway.
 FileLock::Problem openProblem(const QByteArray &path, int err)
 {
     struct stat st {};
@@ -68,6 +70,8 @@ FileLock::Problem openProblem(const QByteArray &path, int err)
             return FileLock::Problem::Folder;
         if (!S_ISREG(st.st_mode))
             return FileLock::Problem::NotAFile;
+    } else if (errno == EACCES) {
+        return FileLock::Problem::None;
     }
     if (err == EACCES || err == EPERM)
         return FileLock::Problem::NoAccess;

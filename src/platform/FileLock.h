@@ -8,9 +8,10 @@
 //
 // A save goes ahead without the lock only where the file system refuses
 // locks as such, or where no lock file can be made because the directory
-// takes no new file (the save then fails by itself, as it needs a new file
-// too). A lock file that is there but cannot be used (a link, a directory,
-// another account's file that this one may not open) stops the save.
+// takes no new file or cannot be searched by this account (the save then
+// fails by itself, as it needs a new file too). A lock file that is there
+// but cannot be used (a link, a directory, another account's file that this
+// one may not open) stops the save.
 
 #include <QString>
 
@@ -54,7 +55,8 @@ public:
     // only a plain file; a new one (when create is set) is made writable
     // for every account that saves into the directory. -1 with problem set
     // when it cannot be opened; a missing file (create not set, or the
-    // directory takes no new file) gives -1 with Problem::None.
+    // directory takes no new file) and a directory that this account cannot
+    // search give -1 with Problem::None.
     static int openLockFile(const QString &path, bool create, Problem &problem, int &error);
     // Whether the lock or marker file at path can be opened for locking
     // (a missing one can); nothing is created.

@@ -42,6 +42,14 @@ QString shown(const QString &path)
     return ProgramPath::normalise(path);
 }
 
+// The file whose lock guards the register in dir: always the register's own
+// name, whatever letter case the file has on the disk, so that every program
+// takes the same lock.
+QString lockTarget(const QString &dir)
+{
+    return dir + QLatin1Char('/') + RegisterNamn;
+}
+
 QString registerMissingText()
 {
     return QStringLiteral("Diagnosfilen ") + shown(DiagnosPath + QStringLiteral("\\") + RegisterNamn)
@@ -277,8 +285,9 @@ ReadResult readRegister(RegisterFile &r)
         return ReadResult::Missing;
     }
     const QFileInfo info(r.path);
-    if (!info.isFile()) {
+    if (info.exists() && !info.isFile()) {
         // A directory (or a device, a pipe) is never opened as a register.
+        // One that this account cannot even look at is merely unreadable.
         tellNoFile(r, info.isDir() ? QStringLiteral("det är en katalog") : QStringLiteral("det är ingen vanlig fil"));
         return ReadResult::NotARegister;
     }
@@ -495,7 +504,7 @@ Sparning sparaAktivDiagnos(QString *fel)
             // Under the lock the register is read again and only what this
             // program changed in the pupil's record is written into it, so
             // that the saves of other programs are kept.
-            FileLock lock(dir + QLatin1Char('/') + RegisterNamn);
+            FileLock lock(lockTarget(dir));
             ReadResult lasning = ReadResult::Unreadable;
             if (!lock.lock()) {
                 lasProblem = lock.problem();
@@ -595,7 +604,7 @@ Sparning sparaAktivDiagnos(QString *fel)
             break;
         case Utfall::LasetOanvandbart:
             text += QStringLiteral(". ")
-                    + lockProblemMessage(QStringLiteral("Diagnosfilen"), dir + QLatin1Char('/') + RegisterNamn,
+                    + lockProblemMessage(QStringLiteral("Diagnosfilen"), lockTarget(dir),
                                          lasProblem, lasFel);
             break;
         case Utfall::OfullstandigFil:
@@ -662,11 +671,12 @@ bool SparaRaderaProt()
     // file are told before the question. The new register is written only
     // after it, under the lock.
     int lasFel = 0;
-    const FileLock::Problem lasProblem = FileLock::probe(FileLock::lockPathOf(r.path), &lasFel);
+    const FileLock::Problem lasProblem = FileLock::probe(FileLock::lockPathOf(lockTarget(r.dir)), &lasFel);
     if (lasProblem != FileLock::Problem::None) {
         MessageBox::information(QStringLiteral("Diagnosen \"") + AktivDiagnos.Namn
                                 + QStringLiteral("\" kan inte tas bort. ")
-                                + lockProblemMessage(QStringLiteral("Diagnosfilen"), r.path, lasProblem, lasFel));
+                                + lockProblemMessage(QStringLiteral("Diagnosfilen"), lockTarget(r.dir), lasProblem,
+                                                     lasFel));
         RaderaLage = 0;
         return false;
     }
@@ -692,9 +702,9 @@ bool SparaRaderaProt()
     QString varfor;
     {
         // Saves made by others while the question was open are kept.
-        FileLock lock(r.dir + QLatin1Char('/') + RegisterNamn);
+        FileLock lock(lockTarget(r.dir));
         if (!lock.lock())
-            varfor = QStringLiteral(" ") + lockFailureMessage(QStringLiteral("Diagnosfilen"), r.path, lock);
+            varfor = QStringLiteral(" ") + lockFailureMessage(QStringLiteral("Diagnosfilen"), lockTarget(r.dir), lock);
         else if (readRegister(r) == ReadResult::Ok && r.tailSafe) {
             QList<QByteArray> kvar;
             for (const QByteArray &rec : std::as_const(r.records)) {
@@ -723,7 +733,7 @@ bool ArkiveraDiagnoser(bool *avstod)
     if (avstod)
         *avstod = false;
     const QString dir = registerDirectory();
-    FileLock lock(dir + QLatin1Char('/') + RegisterNamn);
+    FileLock lock(lockTarget(dir));
     const QString path = dir.isEmpty() ? QString() : ProgramPath::resolve(dir, RegisterNamn);
     // A directory or anything else in the register's place is moved aside
     // like a register.
@@ -779,9 +789,10 @@ bool ArkiveraDiagnoser(bool *avstod)
                 break;
         }
     }
-    const QString varfor = lock.problem() == FileLock::Problem::None
-                               ? QString()
-                               : QStringLiteral(" ") + lockFailureMessage(QStringLiteral("Diagnosfilen"), path, lock);
+    const QString varfor =
+        lock.problem() == FileLock::Problem::None
+            ? QString()
+            : QStringLiteral(" ") + lockFailureMessage(QStringLiteral("Diagnosfilen"), lockTarget(dir), lock);
     lock.unlock();
     MessageBox::information(QStringLiteral("Diagnosfilen ") + shown(path) + QStringLiteral(" kunde inte döpas om till ")
                             + base + ext + QStringLiteral(". Diagnoserna är kvar i filen.") + varfor);
@@ -890,9 +901,10 @@ void tellRegisterObstacle()
 {
     const QString dir = registerDirectory();
     const QString path = dir.isEmpty() ? QString() : ProgramPath::resolve(dir, RegisterNamn);
-    const QString text = saveObstacleMessage(QStringLiteral("Diagnosfilen"),
-                                             path.isEmpty() && !dir.isEmpty() ? dir + QLatin1Char('/') + RegisterNamn
-                                                                              : path);
+    if (dir.isEmpty())
+        return;
+    const QString text =
+        saveObstacleMessage(QStringLiteral("Diagnosfilen"), path.isEmpty() ? lockTarget(dir) : path, lockTarget(dir));
     if (!text.isEmpty())
         MessageBox::warning(text);
 }

@@ -117,13 +117,14 @@ QString lockFailureMessage(const QString &fileWord, const QString &path, const F
     return lockProblemMessage(fileWord, path, lock.problem(), lock.error());
 }
 
-QString saveObstacleMessage(const QString &fileWord, const QString &path)
+QString saveObstacleMessage(const QString &fileWord, const QString &path, const QString &lockTarget)
 {
     if (path.isEmpty())
         return {};
+    const QString locked = lockTarget.isEmpty() ? path : lockTarget;
     int error = 0;
-    const FileLock::Problem problem = FileLock::probe(FileLock::lockPathOf(path), &error);
-    const QString lock = lockProblemMessage(fileWord, path, problem, error);
+    const FileLock::Problem problem = FileLock::probe(FileLock::lockPathOf(locked), &error);
+    const QString lock = lockProblemMessage(fileWord, locked, problem, error);
     return lock.isEmpty() ? replaceObstacleMessage(fileWord, path) : lock;
 }
 

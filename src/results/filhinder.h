@@ -25,7 +25,10 @@ QString lockFailureMessage(const QString &fileWord, const QString &path, const F
 
 // At the start: whatever keeps this account from saving the file at path,
 // its lock file first, then the sticky directory. Empty when nothing does.
-QString saveObstacleMessage(const QString &fileWord, const QString &path);
+// lockTarget names the file whose lock the saves take where that is not
+// path (the register's lock keeps its own name whatever letter case the
+// file has on the disk).
+QString saveObstacleMessage(const QString &fileWord, const QString &path, const QString &lockTarget = {});
 
 // The marker that shows a pupil's protocol open cannot be used: the marker,
 // why, and what it means.

@@ -154,6 +154,17 @@ struct HelperForAll
                                      QStringLiteral("--clear-groups"), path}
                              + args);
     }
+    // Runs it once with what on dir for kPupil, as start() does, and returns
+    // what it told, a message a line; *exitCode gets how it ended.
+    QStringList told(const QString &what, const QString &dir, const QString &setpriv, int *exitCode = nullptr) const
+    {
+        QProcess p;
+        start(p, {what, dir, QStringLiteral("1"), kPupil}, setpriv);
+        p.waitForFinished(30000);
+        if (exitCode)
+            *exitCode = p.exitCode();
+        return QString::fromLocal8Bit(p.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
 };
 
 void age(const QString &path, int seconds)
@@ -463,12 +474,7 @@ private slots:
         writeAll(file, baseFile(kind));
         QVERIFY(::chmod(QFile::encodeName(file).constData(), 0666) == 0);
 
-        auto asNobody = [&](const QString &what) {
-            QProcess p;
-            helper.start(p, {what, dir.path(), QStringLiteral("1"), kPupil}, setpriv);
-            p.waitForFinished(30000);
-            return QString::fromLocal8Bit(p.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        };
+        auto asNobody = [&](const QString &what) { return helper.told(what, dir.path(), setpriv); };
         const QString why = word + QLatin1Char(' ') + file + QStringLiteral(" tillhör användaren root, och katalogen ")
                             + dir.path()
                             + QStringLiteral(" har sticky bit: där får bara en fils ägare byta ut den. Därför kan "
@@ -600,6 +606,63 @@ private slots:
         } else {
             QCOMPARE(now.size(), baseFile(kind).size() + 2 * 260);
         }
+    }
+
+    // A register whose name has other letter case on the disk is still
+    // guarded by the lock under the register's own name, which every program
+    // takes: a lock file there that cannot be used is told, by that name,
+    // when the register is opened and when the teacher archives it.
+    void aRegisterInOtherLetterCaseIsToldItsOwnLock()
+    {
+        QTemporaryDir dir;
+        writeAll(dir.path() + QStringLiteral("/tdiag.dia"), baseFile(QStringLiteral("register")));
+        const QString lockPath = dir.path() + QStringLiteral("/.TDIAG.DIA.lock");
+        QVERIFY(QDir().mkdir(lockPath));
+        DiagnosPath = dir.path();
+        const QString remedy = QStringLiteral("rm -r ") + lockPath;
+        MessageRecorder m;
+        tellRegisterObstacle();
+        QVERIFY(!ArkiveraDiagnoser());
+        const QStringList told = m.texts();
+        QCOMPARE(told.size(), 2);
+        QVERIFY2(told[0].startsWith(QStringLiteral("Låsfilen ") + lockPath), qPrintable(told[0]));
+        for (const QString &text : told)
+            QVERIFY2(text.endsWith(remedy), qPrintable(text));
+        QVERIFY(QFile::exists(dir.path() + QStringLiteral("/tdiag.dia")));
+    }
+
+    // A directory that this account may read but not search: no lock file
+    // is known there, so none is blamed (nor its removal advised), and the
+    // register there is no "ingen diagnosfil" to be archived; the opening
+    // tells nothing and every save fails, once told, with the directory as
+    // its cause, the file as it was.
+    void aDirectoryThatCannotBeSearchedBlamesNoLock_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *k : {"register", "table", "level"})
+            QTest::newRow(k) << QString::fromLatin1(k);
+    }
+    void aDirectoryThatCannotBeSearchedBlamesNoLock()
+    {
+        QFETCH(QString, kind);
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (::geteuid() != 0 || setpriv.isEmpty())
+            QSKIP("a second account is needed: the test runs as root with setpriv to become 'nobody'");
+        HelperForAll helper;
+        QVERIFY(helper.ready());
+        QTemporaryDir dir;
+        const QString file = dir.path() + QLatin1Char('/') + targetName(kind);
+        writeAll(file, baseFile(kind));
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0744) == 0);
+        QCOMPARE(helper.told(QStringLiteral("open"), dir.path(), setpriv), QStringList());
+        int exitCode = -1;
+        const QStringList saved = helper.told(kind, dir.path(), setpriv, &exitCode);
+        QCOMPARE(exitCode, 1);
+        QCOMPARE(saved.size(), 1);
+        QVERIFY2(!saved[0].contains(QStringLiteral("Låsfil")) && !saved[0].contains(QStringLiteral("ingen diagnosfil"))
+                     && saved[0].contains(dir.path()),
+                 qPrintable(saved[0]));
+        QCOMPARE(readAll(file), baseFile(kind));
     }
 
     // A disk that takes no more bytes (here a limit on the size of the
