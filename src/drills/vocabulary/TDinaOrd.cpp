@@ -676,11 +676,6 @@ void TDinaOrd::Button4Click()
 
 // --- Lamp -----------------------------------------------------------------------
 
-void TDinaOrd::LampShapeMouseDown()
-{
-    TSKRIV::LampShapeMouseDown();
-}
-
 void TDinaOrd::Edit1Change()
 {
     farglaggLampan();
@@ -705,11 +700,11 @@ void TDinaOrd::farglaggLampan()
     LampShape->setBrushColor(gron ? kLime : kRed);
 }
 
-TDinaOrd::Lamplage::operator quint8() const
+quint8 TDinaOrd::LampTillstand() const
 {
-    if (m_w.LampaPa != 1)
+    if (LampaPa != 1)
         return 0;
-    return m_w.LampShape->brushColor() == kRed ? 2 : 1;
+    return LampShape->brushColor() == kRed ? 2 : 1;
 }
 
 // --- Keys -------------------------------------------------------------------------
