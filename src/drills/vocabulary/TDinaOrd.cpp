@@ -676,28 +676,12 @@ void TDinaOrd::Button4Click()
 
 // --- Lamp -----------------------------------------------------------------------
 
-void TDinaOrd::Edit1Change()
-{
-    farglaggLampan();
-}
-
 void TDinaOrd::LampknappClick()
 {
     TSKRIV::LampknappClick();
-    if (LampaPa == 1) {
-        farglaggLampan();
-    } else {
-        LampShape->hide();
-        fokusera(Edit1);
-    }
-}
-
-void TDinaOrd::farglaggLampan()
-{
-    if (LampaPa != 1)
-        return;
-    const bool gron = GreenRedTest(Edit1->text(), postFalt(2)) == LampaGron;
-    LampShape->setBrushColor(gron ? kLime : kRed);
+    // The lamp takes its colour at once, for what is typed already; then
+    // every change of the answer recolours it, as in the template.
+    Edit1Change();
 }
 
 quint8 TDinaOrd::LampTillstand() const

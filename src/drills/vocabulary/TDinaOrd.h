@@ -85,7 +85,6 @@ public:
     void TabelleClick();
     void Button4Click(); // "&Abbrechen"
     void LampknappClick() override;
-    void Edit1Change() override; // the lamp's colour
 
 protected:
     // The answer goes the template's way with the trainer's own queue,
@@ -115,7 +114,6 @@ private:
     void lampanAterstalld(bool doljKnappen);
     // The list's name in the top row, as large as the room there allows.
     void placeraFilPanel();
-    void farglaggLampan();
     void hamtningMisslyckades();
     void visaRundansSlut();
     void fokusera(QWidget *w);
