@@ -6,6 +6,7 @@
 #include "frame/startbilder.h"
 #include "frame/startup.h"
 #include "frame/vrsku1.h"
+#include "platform/Farger.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -23,10 +24,6 @@
 #include <algorithm>
 
 namespace {
-
-const QColor Bla(0, 0, 255);
-const QColor Marinbla(0, 0, 128);
-const QColor Rodbrun(128, 0, 0);
 
 // Sizes in pixels at 100 %, before scaling.
 constexpr int Panel1Bredd = 293;
@@ -81,7 +78,7 @@ TForm1::~TForm1() = default;
 void TForm1::skapaKomponenter()
 {
     setFont(arial(13));
-    fyllFarg(this, Bla);
+    fyllFarg(this, kBlue);
     resize(792, 545);
 
     m_image1 = new QLabel(this);
@@ -104,7 +101,7 @@ void TForm1::skapaKomponenter()
     m_panel9 = new QLabel(QStringLiteral("  Varmiko  –  tyska för svenska elever"), this);
     m_panel9->setObjectName(QStringLiteral("Panel9"));
     m_panel9->setFont(arial(13, true));
-    fyllFarg(m_panel9, Marinbla);
+    fyllFarg(m_panel9, kNavy);
     fargRoller(m_panel9, {QPalette::WindowText}, Qt::white);
     m_panel9->setGeometry(0, 0, 792, Panel9Hojd);
 
@@ -112,7 +109,7 @@ void TForm1::skapaKomponenter()
     m_panel1->setObjectName(QStringLiteral("Panel1"));
     m_panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     m_panel1->setLineWidth(3);
-    fyllFarg(m_panel1, Marinbla);
+    fyllFarg(m_panel1, kNavy);
     m_panel1->setGeometry(249, 60, Panel1Bredd, Panel1Hojd);
 
     m_label1 = new QLabel(QStringLiteral("VARMIKO"), m_panel1);
@@ -489,14 +486,14 @@ void TForm1::Button8Click()
         m_button[8]->setText(QStringLiteral("Avaktivera arbetsblad"));
         for (int i : {1, 3, 6, 7})
             m_button[i]->setEnabled(false);
-        fargRoller(m_panel1, {QPalette::Window}, Rodbrun);
+        fargRoller(m_panel1, {QPalette::Window}, kMaroon);
     } else {
         m_button[8]->setText(QStringLiteral("Göra arbetsblad"));
         for (int i : {1, 2, 3, 6, 7})
             m_button[i]->setEnabled(true);
         m_shape1->hide();
         m_label2->hide();
-        fargRoller(m_panel1, {QPalette::Window}, Marinbla);
+        fargRoller(m_panel1, {QPalette::Window}, kNavy);
     }
 
     // A new sheet, or none: nothing collected before is printed with it, and

@@ -1,8 +1,8 @@
 #pragma once
 // A button with an arrow (up or down: one half of a spin button; left or
-// right: back and forth) that fills the middle of its face, drawn dark on the light face so that it can
-// be seen at every size (the style's own arrow is a few pixels of grey).
-// A disabled button greys its arrow.
+// right: back and forth) that fills the middle of its face, drawn dark on
+// the light face so that it can be seen at every size (the style's own
+// arrow is a few pixels of grey). A disabled button greys its arrow.
 
 #include <QToolButton>
 

@@ -266,7 +266,7 @@ private slots:
         QVERIFY(m_w->LampShape->isVisible());
         typeText(m_w->Edit1, QStringLiteral("x"));
         QCOMPARE(m_w->LampShape->brushColor(), bgrFarg(0x0000FF));
-        QCOMPARE(m_w->LampTillstand, quint8(2));
+        QCOMPARE(m_w->LampTillstand(), quint8(2));
         m_w->Edit1->clear();
         typeText(m_w->Edit1, QStringLiteral("ord"));
         QCOMPARE(m_w->LampShape->brushColor(), bgrFarg(0x00FF00));

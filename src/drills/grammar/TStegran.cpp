@@ -461,20 +461,13 @@ bool TStegran::eventFilter(QObject *o, QEvent *e)
     if (e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-        if (o == Edit1) {
-            if (enter) {
-                Edit1Enter();
-                return true;
-            }
-            if (k->key() == Qt::Key_Escape) {
-                Edit1Escape();
-                return true;
-            }
-            if (k->key() == Qt::Key_Space && vantar()) {
-                mellanslagNu();
-                return true;
-            }
-        } else if (o == Edit2 && enter) {
+        // Enter and Esc in the answer box are the template's, which calls
+        // this window's Edit1Enter and Edit1Escape.
+        if (o == Edit1 && k->key() == Qt::Key_Space && vantar()) {
+            mellanslagNu();
+            return true;
+        }
+        if (o == Edit2 && enter) {
             Edit2Enter();
             return true;
         }

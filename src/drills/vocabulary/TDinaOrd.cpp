@@ -676,40 +676,19 @@ void TDinaOrd::Button4Click()
 
 // --- Lamp -----------------------------------------------------------------------
 
-void TDinaOrd::LampShapeMouseDown()
-{
-    TSKRIV::LampShapeMouseDown();
-}
-
-void TDinaOrd::Edit1Change()
-{
-    farglaggLampan();
-}
-
 void TDinaOrd::LampknappClick()
 {
     TSKRIV::LampknappClick();
-    if (LampaPa == 1) {
-        farglaggLampan();
-    } else {
-        LampShape->hide();
-        fokusera(Edit1);
-    }
+    // The lamp takes its colour at once, for what is typed already; then
+    // every change of the answer recolours it, as in the template.
+    Edit1Change();
 }
 
-void TDinaOrd::farglaggLampan()
+quint8 TDinaOrd::LampTillstand() const
 {
     if (LampaPa != 1)
-        return;
-    const bool gron = GreenRedTest(Edit1->text(), postFalt(2)) == LampaGron;
-    LampShape->setBrushColor(gron ? kLime : kRed);
-}
-
-TDinaOrd::Lamplage::operator quint8() const
-{
-    if (m_w.LampaPa != 1)
         return 0;
-    return m_w.LampShape->brushColor() == kRed ? 2 : 1;
+    return LampShape->brushColor() == kRed ? 2 : 1;
 }
 
 // --- Keys -------------------------------------------------------------------------

@@ -38,16 +38,7 @@ public:
     double StoppTid = 0;
     double DinaOrdPoang = 0; // the round's score
     // The lamp's state, read from the lamp itself: 0 off, 1 green, 2 red.
-    class Lamplage
-    {
-    public:
-        explicit Lamplage(const TDinaOrd &w) : m_w(w) {}
-        operator quint8() const;
-
-    private:
-        const TDinaOrd &m_w;
-    };
-    const Lamplage LampTillstand{*this};
+    quint8 LampTillstand() const;
     quint8 ListaKlar = 0;     // a list is chosen and counted
     // DinaOrdValjaUt is the template's ValjaUtLage: the worksheet panel that
     // printing returns to.
@@ -94,8 +85,6 @@ public:
     void TabelleClick();
     void Button4Click(); // "&Abbrechen"
     void LampknappClick() override;
-    void LampShapeMouseDown() override;
-    void Edit1Change() override; // the lamp's colour
 
 protected:
     // The answer goes the template's way with the trainer's own queue,
@@ -125,7 +114,6 @@ private:
     void lampanAterstalld(bool doljKnappen);
     // The list's name in the top row, as large as the room there allows.
     void placeraFilPanel();
-    void farglaggLampan();
     void hamtningMisslyckades();
     void visaRundansSlut();
     void fokusera(QWidget *w);

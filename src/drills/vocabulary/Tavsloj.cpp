@@ -6,6 +6,7 @@
 #include "frame/fields.h"
 #include "frame/scale.h"
 #include "frame/vrsku1.h"
+#include "platform/Farger.h"
 #include "platform/MessageBox.h"
 #include "platform/ShapeWidget.h"
 #include "platform/TextFile.h"
@@ -37,8 +38,6 @@ int radTopp(int r)
 {
     return s(RadTopp[r]);
 }
-
-const QColor Navy(0, 0, 128);
 
 QLabel *etikett(const QString &text, QWidget *parent, const char *namn = nullptr)
 {
@@ -100,7 +99,7 @@ Tavsloj::Tavsloj(QWidget *parent)
         n->setObjectName(QStringLiteral("namn%1").arg(r));
         n->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         n->setFont(skaladArial(16));
-        fargRoller(n, {QPalette::WindowText}, Navy);
+        fargRoller(n, {QPalette::WindowText}, kNavy);
         n->setGeometry(s(4), radTopp(r - 1), s(ForstaVanster - 12), QFontMetrics(n->font()).height());
         namn[r] = n;
     }
@@ -127,7 +126,7 @@ Tavsloj::Tavsloj(QWidget *parent)
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setMaxLength(20);
     Edit1->setFont(skaladArial(20, false));
-    fargRoller(Edit1, {QPalette::Text}, Navy);
+    fargRoller(Edit1, {QPalette::Text}, kNavy);
     Edit1->setGeometry(s(12), raten->y() + raten->height() + s(6), s(260), Edit1->sizeHint().height());
     Edit1->installEventFilter(this);
     Button1 = new QPushButton(QStringLiteral("Die Geschichte &sehen"), Panel7);
@@ -159,7 +158,7 @@ Tavsloj::Tavsloj(QWidget *parent)
         v->setObjectName(QLatin1String(f.namn));
         v->setFont(skaladArial(23));
         v->setAlignment(Qt::AlignCenter);
-        fyllFarg(v, Navy);
+        fyllFarg(v, kNavy);
         fargRoller(v, {QPalette::WindowText}, Qt::yellow);
         v->setFrameShape(QFrame::Panel);
         v->setFrameShadow(QFrame::Sunken);

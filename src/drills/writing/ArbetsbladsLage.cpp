@@ -175,7 +175,6 @@ void ArbetsbladsLage::start()
     UtskriftNyRubrik = 1;
     SkrivutHelaPanelen->show();
     SkrivutHelaPanelen->raise();
-    SkrivutAntalPanel->hide();
     tillFronten(SkrivutPanel1);
     uppdateraKnappar();
 }
@@ -306,14 +305,11 @@ void ArbetsbladsLage::SkrivutAntalButtonClick()
 {
     UtskriftAntal = 1;
     SkrivutAntalLabel->setText(QStringLiteral("1"));
-    SkrivutValPanel->hide();
-    SkrivutPanel1->hide();
     tillFronten(SkrivutAntalPanel);
 }
 
 void ArbetsbladsLage::ValjaUtButtonClick()
 {
-    SkrivutPanel1->hide();
     tillFronten(SkrivutValPanel);
     m_valjaUtLage = 1;
 }
@@ -321,7 +317,6 @@ void ArbetsbladsLage::ValjaUtButtonClick()
 void ArbetsbladsLage::VisaUtSkriftListaButtonClick()
 {
     m_valjaUtLage = 0;
-    SkrivutPanel1->hide();
     tillFronten(SkrivutListValPanel);
     UtskriftListaVisas = 1;
 }
@@ -330,8 +325,6 @@ void ArbetsbladsLage::Skrivut1ButtonClick()
 {
     // Printing returns to the panel it was started from.
     m_valjaUtLage = 0;
-    SkrivutPanel1->hide();
-    SkrivutValPanel->hide();
     tillFronten(SkrivutSvarPanel);
 }
 
@@ -375,14 +368,12 @@ void ArbetsbladsLage::SkrivutSpinButtonDownClick()
 void ArbetsbladsLage::SkrivutKlartButtonClick()
 {
     laggTillPoster(UtskriftAntal, true);
-    SkrivutAntalPanel->hide();
     tillFronten(SkrivutPanel1);
 }
 
 void ArbetsbladsLage::SkrivutAvbryt4ButtonClick()
 {
     m_valjaUtLage = 0;
-    SkrivutAntalPanel->hide();
     tillFronten(SkrivutPanel1);
 }
 
@@ -408,13 +399,11 @@ void ArbetsbladsLage::VisaUtskriftLista2ButtonClick()
 void ArbetsbladsLage::Skrivut2ButtonClick()
 {
     m_valjaUtLage = 1;
-    SkrivutValPanel->hide();
     tillFronten(SkrivutSvarPanel);
 }
 
 void ArbetsbladsLage::SkrivutAvbryt2ButtonClick()
 {
-    SkrivutValPanel->hide();
     tillFronten(SkrivutPanel1);
 }
 
@@ -436,7 +425,6 @@ void ArbetsbladsLage::SkrivutAvbryt5ButtonClick()
 {
     if (Utskrift)
         Utskrift->slappAgare(m_fonster);
-    SkrivutListValPanel->hide();
     tillFronten(UtskriftListaVisas == 1 ? SkrivutPanel1 : SkrivutValPanel);
 }
 
