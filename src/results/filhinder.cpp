@@ -47,8 +47,10 @@ QString whyUnusable(const QString &lockPath, FileLock::Problem problem, int erro
         return start + QStringLiteral(" är ingen vanlig fil.");
     case FileLock::Problem::NoAccess: {
         const QString owner = ownerOf(lockPath);
-        return start + (owner.isEmpty() ? QString() : QStringLiteral(" tillhör användaren ") + owner + QLatin1Char(','))
-               + QStringLiteral(" och det här kontot får inte öppna den.");
+        return start
+               + (owner.isEmpty() ? QStringLiteral(" får inte öppnas av det här kontot.")
+                                  : QStringLiteral(" tillhör användaren ") + owner
+                                        + QStringLiteral(", och det här kontot får inte öppna den."));
     }
     case FileLock::Problem::Other:
         return start + QStringLiteral(" kan inte användas (") + QString::fromLocal8Bit(std::strerror(error))
