@@ -295,6 +295,35 @@ private slots:
         QCOMPARE(FitCheck::keyFaults(m_w.get()), QStringList());
     }
 
+    // Once a beginning is chosen, the lines on show are the pupil's story:
+    // the arrows and Page Up/Down rest until "Neue Geschichte".
+    void leafingRestsWhileThePupilWrites()
+    {
+        QVERIFY(oppna(geschichten(3)));
+        QTest::mouseClick(m_w->BitBtn1, Qt::LeftButton);
+        skriv(QStringLiteral("Dann kam der Wolf."));
+        const QStringList geschrieben{"Anfang 1.2", "Anfang 1.3", "Dann kam der Wolf."};
+        QCOMPARE(visade(), geschrieben);
+        QVERIFY(!m_w->SpeedButton1->isEnabled());
+        QVERIFY(!m_w->SpeedButton2->isEnabled());
+        QTest::keyClick(m_w->Edit1, Qt::Key_PageDown);
+        QTest::keyClick(m_w.get(), Qt::Key_PageDown);
+        QTest::mouseClick(m_w->SpeedButton1, Qt::LeftButton);
+        QCOMPARE(visade(), geschrieben);
+        QCOMPARE(m_w->berattelse(), 1);
+
+        QTest::keyClick(m_w->Edit1, Qt::Key_Return); // the finished story
+        const QStringList fertig = visade();
+        QTest::keyClick(m_w.get(), Qt::Key_PageDown);
+        QCOMPARE(visade(), fertig);
+        QCOMPARE(m_w->Label8->text(), QStringLiteral("1 / 3"));
+
+        m_w->Button2->click();
+        QVERIFY(m_w->SpeedButton1->isEnabled());
+        QTest::keyClick(m_w.get(), Qt::Key_PageDown);
+        QCOMPARE(visade().first(), QStringLiteral("Anfang 2.1"));
+    }
+
     void escapeCloses()
     {
         QVERIFY(oppna(geschichten(2)));

@@ -201,7 +201,7 @@ bool Tberaetta::FormCreate()
     lagUt();
     Panel5->hide();
     Panel6->hide();
-    BitBtn1->setEnabled(true);
+    valjBorjan(true);
     Memo2->clear();
     Edit1->clear();
     m_antal = 0;
@@ -248,8 +248,19 @@ void Tberaetta::visaBorjan()
     Label3->setText(rad(forsta + 2));
 }
 
+void Tberaetta::valjBorjan(bool valjer)
+{
+    m_valjer = valjer;
+    SpeedButton1->setEnabled(valjer);
+    SpeedButton2->setEnabled(valjer);
+    BitBtn1->setEnabled(valjer);
+}
+
 void Tberaetta::bladdra(int steg, bool medTangent)
 {
+    // The lines on show are the pupil's story once a beginning is chosen.
+    if (!m_valjer)
+        return;
     const int ny = m_nummer + steg;
     if (ny >= 1 && ny <= m_antal)
         m_nummer = ny;
@@ -273,9 +284,9 @@ void Tberaetta::BitBtn1Click()
     Memo2->clear();
     for (QLabel *l : {Label1, Label2, Label3})
         Memo2->appendPlainText(l->text());
+    valjBorjan(false);
     Edit1->show();
     Edit1->setFocus();
-    BitBtn1->setEnabled(false);
     Panel5->show();
 }
 
@@ -324,7 +335,7 @@ void Tberaetta::Button2Click()
     Panel5->hide();
     Panel6->hide();
     Button1->show();
-    BitBtn1->setEnabled(true);
+    valjBorjan(true);
     BitBtn1->setFocus();
     Memo2->clear();
 }

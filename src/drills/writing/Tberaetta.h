@@ -75,11 +75,15 @@ private:
     void lagUt();
     void bladdra(int steg, bool medTangent);
     void visaBorjan();
+    void valjBorjan(bool valjer);
     QString rad(int index) const;
 
     QStringList m_rader;
     int m_antal = 0;
     int m_nummer = 1;
+    // A beginning is being chosen; false while the pupil writes on it or
+    // reads the finished story, when the arrows and Page Up/Down rest.
+    bool m_valjer = true;
 };
 
 // Creates the window, shows it modally and frees it.
