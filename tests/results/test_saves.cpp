@@ -127,6 +127,15 @@ struct AreaProgram
     }
 };
 
+// setpriv, where this test may use it to act as a second account ('nobody'):
+// run as root, with setpriv installed; else empty.
+QString setprivForNobody()
+{
+    return ::geteuid() == 0 ? QStandardPaths::findExecutable(QStringLiteral("setpriv")) : QString();
+}
+constexpr const char *NoSecondAccount =
+    "a second account is needed: the test runs as root with setpriv to become 'nobody'";
+
 // A copy of the helper program that every account may start: the build may
 // lie where only root can enter (a clone in /root).
 struct HelperForAll
@@ -457,9 +466,9 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, word);
         QFETCH(QString, saveStart);
-        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-        if (::geteuid() != 0 || setpriv.isEmpty())
-            QSKIP("a second account is needed: the test runs as root with setpriv to become 'nobody'");
+        const QString setpriv = setprivForNobody();
+        if (setpriv.isEmpty())
+            QSKIP(NoSecondAccount);
         HelperForAll helper;
         QVERIFY(helper.ready());
         QTemporaryDir dir;
@@ -511,9 +520,9 @@ private slots:
         QFETCH(QString, lock);
         constexpr int Saves = 5;
         const bool otherAccount = lock == QLatin1String("owner");
-        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-        if (otherAccount && (::geteuid() != 0 || setpriv.isEmpty()))
-            QSKIP("a second account is needed: the test runs as root with setpriv to become 'nobody'");
+        const QString setpriv = setprivForNobody();
+        if (otherAccount && setpriv.isEmpty())
+            QSKIP(NoSecondAccount);
         HelperForAll helper;
         QVERIFY(helper.ready());
         QTemporaryDir dir;
@@ -645,9 +654,9 @@ private slots:
     void aDirectoryThatCannotBeSearchedBlamesNoLock()
     {
         QFETCH(QString, kind);
-        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-        if (::geteuid() != 0 || setpriv.isEmpty())
-            QSKIP("a second account is needed: the test runs as root with setpriv to become 'nobody'");
+        const QString setpriv = setprivForNobody();
+        if (setpriv.isEmpty())
+            QSKIP(NoSecondAccount);
         HelperForAll helper;
         QVERIFY(helper.ready());
         QTemporaryDir dir;
